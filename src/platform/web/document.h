@@ -1,0 +1,212 @@
+#pragma once
+// The document model: handles on a loaded document and its elements, implemented with the page
+// engine's element API and script evaluation. A handle stays valid while its document is loaded; a
+// handle on a document that was replaced or whose browser is gone fails like a missing object
+// (rt::RuntimeError 91 for a document, 424 for an element).
+//
+// Members the program needs that the engine does not have are given equivalents:
+//  - all():            every element of the document in document order (a snapshot list);
+//    allItem(key):     the look-up of all by a key: the first element whose id or name is the key;
+//  - Element::all():   every descendant element in document order;
+//  - DocumentEvent::srcElement: the element the event was raised on (the event's target);
+//  - styleSheetsText(): the text of all style rules of the document's style sheets, one rule a line;
+//    Element::styleSheetText(): the text of the style sheet a style element holds (its content);
+//  - fileSize():        the size in bytes of the document as it arrived (Element::fileSize: of the
+//                       resource its src names), or -1 when it is not known.
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <memory>
+
+class QWebFrame;
+
+namespace web {
+
+class Element;
+class WebBrowser;
+struct DocumentEvent;
+
+// A loaded document: the top document of a browser or the document of one of its frames.
+class Document {
+public:
+    Document() = default;
+
+    // True for a handle that names no document at all (Document of an empty browser, no frame).
+    bool isNull() const;
+    // True while the document this handle names is still the one loaded in its frame.
+    bool isValid() const;
+    bool operator==(const Document& other) const;
+    bool operator!=(const Document& other) const { return !(*this == other); }
+
+    // The address in its canonical text form: what LocationURL and the events report.
+    QString url() const;
+    QString title() const;
+    void setTitle(const QString& title) const;
+
+    Element documentElement() const;
+    Element head() const;
+    Element body() const;
+    // The first element whose id attribute is exactly `id` (any text, digits included); a null
+    // element when there is none.
+    Element getElementById(const QString& id) const;
+    // Elements with the tag name, any case; "*" gives all elements. Snapshot in document order.
+    QList<Element> getElementsByTagName(const QString& tag) const;
+    QList<Element> all() const;
+    Element allItem(const QString& key) const;
+    // CSS selector query; a selector the engine refuses gives an empty list.
+    QList<Element> querySelectorAll(const QString& selector) const;
+    int scriptCount() const;
+    // Number of child frames of this document (frame and iframe elements that hold a document).
+    int frameCount() const;
+    // The documents of this document's child frames, in order.
+    QList<Document> frames() const;
+    // The selected text of the document ("" without a selection).
+    QString selectionText() const;
+    // The focused element, or the body when nothing has the focus.
+    Element activeElement() const;
+    // A new element, not yet in the document.
+    Element createElement(const QString& tag) const;
+
+    void scrollTo(int x, int y) const;
+    QPoint scrollPosition() const;
+    QString styleSheetsText() const;
+    qint64 fileSize() const;
+    QString characterSet() const;
+
+    // Runs a script in the document and returns its result as text (the program's own scripts
+    // always run, whatever the page-script switch says).
+    QString evaluate(const QString& script) const;
+
+    // The event being dispatched to the document's sinks right now (valid only inside a handler,
+    // and inside whatever a handler runs: menus popped up from it read it). Null event otherwise.
+    const DocumentEvent& event() const;
+
+    // The engine's error page for a failed top-level load is marked; these read the mark.
+    bool isErrorPage() const;
+    // The address that failed to load, for an error page; "" otherwise.
+    QString errorPageUrl() const;
+
+    // The browser that holds this document (nullptr when gone).
+    WebBrowser* browser() const;
+
+    // Raises 91 unless the handle is valid. Every other member calls it first.
+    void check() const;
+
+    // For the web layer: the document a frame holds now.
+    static Document fromFrame(QWebFrame* frame);
+    QWebFrame* frame() const;
+
+private:
+    struct Data;
+    std::shared_ptr<const Data> d_;
+};
+
+// An element of a loaded document.
+class Element {
+public:
+    Element();
+
+    bool isNull() const;
+    bool isValid() const;
+    bool operator==(const Element& other) const;
+    bool operator!=(const Element& other) const { return !(*this == other); }
+    Document document() const;
+
+    // Upper-case tag name, as the program compares it ("A", "IMG", "DIV").
+    QString tagName() const;
+    QString id() const;
+    void setId(const QString& id) const;
+    bool hasAttribute(const QString& name) const;
+    QString getAttribute(const QString& name) const;
+    void setAttribute(const QString& name, const QString& value) const;
+    void removeAttribute(const QString& name) const;
+    QStringList attributeNames() const;
+
+    QString innerHTML() const;
+    void setInnerHTML(const QString& html) const;
+    QString outerHTML() const;
+    // Replaces the element by the markup; the handle then names a removed element (invalid).
+    void setOuterHTML(const QString& html) const;
+    QString innerText() const;
+    void setInnerText(const QString& text) const;
+    // Inserts markup at "beforeBegin", "afterBegin", "beforeEnd" or "afterEnd" (any case).
+    void insertAdjacentHTML(const QString& where, const QString& html) const;
+    void appendChild(const Element& child) const;
+    // Removes the element from its document.
+    void remove() const;
+    // Removes a child of this element; raises 5 when `child` is not one.
+    void removeChild(const Element& child) const;
+
+    // The value of a form control (input, textarea, select), read and written through the
+    // element's live value rather than its attribute.
+    QString value() const;
+    void setValue(const QString& value) const;
+
+    // src / href / target: raw attribute text, and the address resolved against the document.
+    QString src() const;
+    QString srcResolved() const;
+    void setSrc(const QString& src) const;
+    QString href() const;
+    QString hrefResolved() const;
+    void setHref(const QString& href) const;
+    QString target() const;
+    void setTarget(const QString& target) const;
+
+    // Inline style: the whole text and single properties ("visibility", "zoom", "border", ...).
+    QString styleCssText() const;
+    void setStyleCssText(const QString& css) const;
+    QString styleProperty(const QString& name) const;
+    void setStyleProperty(const QString& name, const QString& value) const;
+
+    // A style element's style sheet text.
+    QString styleSheetText() const;
+    void setStyleSheetText(const QString& css) const;
+
+    int offsetWidth() const;
+    int offsetHeight() const;
+    int offsetLeft() const;
+    int offsetTop() const;
+    // The element's rectangle in the viewport, in pixels.
+    QRect boundingClientRect() const;
+
+    Element parentElement() const;
+    QList<Element> children() const;
+    // Every descendant element in document order.
+    QList<Element> all() const;
+    QList<Element> getElementsByTagName(const QString& tag) const;
+
+    // The size in bytes of the resource the element's src names (a picture, for instance), or -1
+    // when it is not known.
+    qint64 fileSize() const;
+
+    void click() const;
+    void focus() const;
+    void scrollIntoView() const;
+
+    // Raises 424 unless the handle is valid. Every other member calls it first.
+    void check() const;
+
+private:
+    friend class ElementAccess;
+    struct Data;
+    std::shared_ptr<Data> d_;
+};
+
+// The fields of a document event.
+struct DocumentEvent {
+    QString type;         // "click", "dblclick", "keydown", "mouseover", "mousemove", "contextmenu",
+                          // "dragstart", "selectstart", "selectionchange", "mousewheel"; "" = none
+    Element srcElement;   // the element the event was raised on
+    int clientX = 0, clientY = 0;
+    int screenX = 0, screenY = 0;
+    int button = 0;       // 1 left, 2 right, 4 middle; 0 none
+    int keyCode = 0;
+    bool altKey = false, ctrlKey = false, shiftKey = false;
+    int wheelDelta = 0;   // positive away from the user, 120 a notch
+    bool isNull() const { return type.isEmpty(); }
+};
+
+}  // namespace web

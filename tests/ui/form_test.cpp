@@ -1,0 +1,118 @@
+// Forms: geometry in twips, the resize handler, load, show and unload.
+#include "platform/ui/form.h"
+#include "platform/ui/twips.h"
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <QtTest/QTest>
+
+namespace {
+
+TEST(Form, ASizeChangeByCodeRunsTheResizeHandlerBeforeTheSetterReturns) {
+    ui::Form f;
+    double seenWidth = 0;
+    int runs = 0;
+    f.onResize = [&] {
+        ++runs;
+        seenWidth = f.width();
+    };
+    f.setWidth(9007);
+    EXPECT_EQ(runs, 1);
+    EXPECT_DOUBLE_EQ(seenWidth, 9007);
+}
+
+TEST(Form, ASubPixelSizeChangeStillRunsTheResizeHandlerAndReadsBackExactly) {
+    ui::Form f;
+    f.move(0, 0, 9000, 6000);
+    int runs = 0;
+    f.onResize = [&] { ++runs; };
+    f.setWidth(9001);  // less than a pixel
+    EXPECT_EQ(runs, 1);
+    EXPECT_DOUBLE_EQ(f.width(), 9001);
+    f.setLeft(30);  // a move without a size change
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(Form, ResizeHandlerThatEnforcesAMinimumRunsNested) {
+    ui::Form f;
+    std::vector<double> widths;
+    f.onResize = [&] {
+        widths.push_back(f.width());
+        if (f.width() < 9000) f.setWidth(9000);
+    };
+    f.setWidth(8000);
+    EXPECT_EQ(widths, (std::vector<double>{8000, 9000}));
+    EXPECT_DOUBLE_EQ(f.width(), 9000);
+}
+
+TEST(Form, AResizeByTheWindowSystemArrivesThroughTheSameHandler) {
+    ui::Form f;
+    f.move(0, 0, 9000, 6000);
+    f.show();
+    int runs = 0;
+    f.onResize = [&] { ++runs; };
+    f.widget()->resize(700, 500);
+    QCoreApplication::processEvents();
+    EXPECT_GE(runs, 1);
+    EXPECT_DOUBLE_EQ(f.width(), 700 * ui::kTwipsPerPixel);
+    EXPECT_DOUBLE_EQ(f.height(), 500 * ui::kTwipsPerPixel);
+}
+
+TEST(Form, LoadRunsOnceAndShowLoadsFirst) {
+    ui::Form f;
+    QStringList log;
+    f.onLoad = [&] { log << "load"; };
+    f.onResize = [&] { log << "resize"; };
+    f.load();
+    f.load();
+    EXPECT_FALSE(f.visible());
+    f.show();
+    f.show();
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(log, (QStringList{"load", "resize"}));
+}
+
+TEST(Form, UnloadCanBeCancelledByItsHandler) {
+    ui::Form f;
+    f.show();
+    int cancelWith = 1;
+    f.onUnload = [&](int& cancel) { cancel = cancelWith; };
+    EXPECT_FALSE(f.unload());
+    EXPECT_TRUE(f.visible());
+    EXPECT_FALSE(f.closed());
+    cancelWith = 0;
+    EXPECT_TRUE(f.unload());
+    EXPECT_FALSE(f.visible());
+    EXPECT_TRUE(f.closed());
+}
+
+TEST(Form, MinimiseAndRestoreRunTheResizeHandler) {
+    ui::Form f;
+    f.show();
+    int runs = 0;
+    f.onResize = [&] { ++runs; };
+    f.setWindowState(ui::vbMinimized);
+    EXPECT_EQ(f.windowState(), ui::vbMinimized);
+    f.setWindowState(ui::vbNormal);
+    EXPECT_EQ(f.windowState(), ui::vbNormal);
+    EXPECT_EQ(runs, 2);
+}
+
+TEST(Form, MouseEventsOnTheBackgroundCarryButtonBitsAndTwips) {
+    ui::Form f;
+    f.move(0, 0, 6000, 4500);
+    f.show();
+    std::vector<std::tuple<int, double, double>> downs;
+    int clicks = 0;
+    f.onMouseDown = [&](int button, int, double x, double y) { downs.emplace_back(button, x, y); };
+    f.onClick = [&] { ++clicks; };
+    QTest::mouseClick(f.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 20));
+    QTest::mouseClick(f.widget(), Qt::MiddleButton, Qt::NoModifier, QPoint(1, 2));
+    ASSERT_EQ(downs.size(), 2u);
+    EXPECT_EQ(downs[0], std::make_tuple(1, 150.0, 300.0));
+    EXPECT_EQ(std::get<0>(downs[1]), 4);
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
