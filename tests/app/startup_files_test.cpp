@@ -1,0 +1,144 @@
+// The program folder as users leave it, started for real: settings files an editor saved as UTF-8 are
+// converted back to GBK (the original kept, the user told once), a settings file that cannot be read
+// or lacks its section is named in a message while the program goes on, and what rewrites cut short
+// left is gone.
+#include "app_fixture.h"
+
+#include "app/startup.h"
+#include "platform/rt/gbk.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+QByteArray bytesOf(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void put(const QString& file, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(file).path());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << file.toStdString();
+    f.write(bytes);
+}
+
+// The shipped file saved by a UTF-8 editor, with one value changed so its reading shows.
+QByteArray asUtf8(const QString& file, const QString& from, const QString& to) {
+    QString text = rt::fromGbk(bytesOf(file));
+    text.replace(from, to);
+    return text.toUtf8();
+}
+
+struct FileCase {
+    const char* name;
+    std::function<void(const QString& folder)> prepare;
+    QStringList messages;  // "%1" stands for the program folder
+    QStringList gone;      // under the program folder
+    QStringList there;
+    const char* caption;   // the window caption after the start
+};
+
+const FileCase kCases[] = {
+    {"UTF8 settings file",
+     [](const QString& d) { put(d + "/txt/应用.txt", asUtf8(d + "/txt/应用.txt", "Zelvaro浏览器", "测试浏览器")); },
+     {"设置文件已从UTF-8转换为GBK编码，原文件加后缀.utf8保留：\n%1/txt/应用.txt"},
+     {},
+     {"txt/应用.txt.utf8"},
+     "测试浏览器"},
+    {"two UTF8 settings files, one message",
+     [](const QString& d) {
+         put(d + "/txt/应用.txt", asUtf8(d + "/txt/应用.txt", "Zelvaro浏览器", "测试浏览器"));
+         put(d + "/txt/fg.txt", asUtf8(d + "/txt/fg.txt", "关闭=×", "关闭=关"));
+     },
+     {"设置文件已从UTF-8转换为GBK编码，原文件加后缀.utf8保留：\n%1/txt/应用.txt\n%1/txt/fg.txt"},
+     {},
+     {"txt/应用.txt.utf8", "txt/fg.txt.utf8"},
+     "测试浏览器"},
+    {"unreadable settings file",
+     [](const QString& d) {
+         QFile::remove(d + "/txt/fg.txt");
+         QDir().mkpath(d + "/txt/fg.txt");
+     },
+     {"设置文件无法读取：%1/txt/fg.txt"},
+     {},
+     {},
+     "Zelvaro浏览器"},
+    {"binary settings file",
+     [](const QString& d) { put(d + "/txt/语言.txt", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xd8", 18)); },
+     {"设置文件缺少[Zelvaro]：%1/txt/语言.txt"},
+     {},
+     {},
+     "Zelvaro浏览器"},
+    {"settings file without the section",
+     [](const QString& d) { put(d + "/txt/sousuo.txt", rt::toGbk("搜索名字1=百度\r\n")); },
+     {"设置文件缺少[Zelvaro]：%1/txt/sousuo.txt"},
+     {},
+     {},
+     "Zelvaro浏览器"},
+    {"leftovers of cut rewrites",
+     [](const QString& d) {
+         for (const char* f : {"/txt/fg.txt.HQQJiq", "/txt/网址.html.aBcDeF", "/导航.html.Xy12Zq", "/html/a.html.QwErTy",
+                               "/txt/notes.HQQJiq"})
+             put(d + QString::fromUtf8(f), "half a file");
+     },
+     {},
+     {"txt/fg.txt.HQQJiq", "txt/网址.html.aBcDeF", "导航.html.Xy12Zq", "html/a.html.QwErTy"},
+     {"txt/notes.HQQJiq", "txt/fg.txt"},
+     "Zelvaro浏览器"},
+};
+
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
+
+class StartupFiles : public AppTest, public ::testing::WithParamInterface<FileCase> {
+public:
+    using AppTest::setSetting;
+};
+
+TEST_P(StartupFiles, StartGoesOnAndTellsTheUser) {
+    const FileCase& c = GetParam();
+    const QString d = folder.path();
+    c.prepare(d);
+    const QByteArray original = bytesOf(d + "/txt/应用.txt");
+
+    ASSERT_TRUE(start());
+
+    QStringList expected;
+    for (const QString& m : c.messages) expected << QString(m).arg(d);
+    EXPECT_EQ(services.messages(), expected);
+    for (const QString& f : c.gone) EXPECT_FALSE(QFileInfo::exists(d + "/" + f)) << f.toStdString();
+    for (const QString& f : c.there) EXPECT_TRUE(QFileInfo::exists(d + "/" + f)) << f.toStdString();
+    EXPECT_EQ(f1().caption(), QString::fromUtf8(c.caption));
+    EXPECT_TRUE(services.exitCodes().empty());
+    if (QFileInfo::exists(d + "/txt/应用.txt.utf8")) {
+        // The original is kept byte for byte; the file is GBK now and later writes stay GBK.
+        EXPECT_EQ(bytesOf(d + "/txt/应用.txt.utf8"), original);
+        setSetting("字数", "14");
+        const QByteArray now = bytesOf(d + "/txt/应用.txt");
+        EXPECT_TRUE(now.contains(rt::toGbk("软件命名=测试浏览器\r\n")));
+        EXPECT_TRUE(now.contains(rt::toGbk("字数=14\r\n")));
+        EXPECT_EQ(now.count(rt::toGbk("字数=")), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StartupFiles, ::testing::ValuesIn(kCases), [](const auto& info) {
+    QString name = QString::fromLatin1(info.param.name);
+    name.replace(' ', '_').replace(',', '_');
+    return name.toStdString();
+});
+
+// Converted once: the next start finds GBK and says nothing.
+TEST_F(AppTest, UTF8SettingsFileIsConvertedOnlyOnce) {
+    const QString file = folder.path() + "/txt/应用.txt";
+    put(file, asUtf8(file, "Zelvaro浏览器", "测试浏览器"));
+    ASSERT_TRUE(Startup::Form_Initialize());
+    EXPECT_EQ(services.messages().size(), 1);
+    const QByteArray converted = bytesOf(file);
+    services.clearRecords();
+    ASSERT_TRUE(Startup::Form_Initialize());
+    EXPECT_TRUE(services.messages().isEmpty());
+    EXPECT_EQ(bytesOf(file), converted);
+}
+
+}  // namespace
