@@ -20,8 +20,14 @@ const QString kStripCss = QStringLiteral(
 }  // namespace
 
 void HintBars::forgetGone() {
-    // A handle would keep the document of a page that is gone alive.
-    bars_.erase(std::remove_if(bars_.begin(), bars_.end(), [](const Bar& b) { return !b.label.isValid(); }),
+    // A handle would keep the document of a page that is gone alive; a bar the page took out of its
+    // document (its body replaced) is gone too.
+    bars_.erase(std::remove_if(bars_.begin(), bars_.end(),
+                               [](const Bar& b) {
+                                   bool there = false;
+                                   rt::step([&] { there = b.label.inDocument() && b.strip.inDocument(); });
+                                   return !there;
+                               }),
                 bars_.end());
 }
 

@@ -4,7 +4,8 @@
 // The ids are only the bar's names in the page; the program never looks the bar up by them, so a
 // page's own element with one of these ids is never taken for the bar (neither hidden, filled nor
 // counted as the page having a bar), and a page cannot hide or fake the program's bar by them.
-// A bar goes away with its document; the handles of gone documents are dropped.
+// A bar goes away with its document, or when the page takes either element out of its document; the
+// handles of gone bars are dropped.
 #include "platform/web/document.h"
 
 #include <QString>

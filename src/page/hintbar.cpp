@@ -30,6 +30,7 @@ HintBar::HintBar(Form1& form) : f(form) {
     f.WebBrowser1.onStatusTextChange = [this](int Index, const QString& Text) {
         WebBrowser1_StatusTextChange(Index, Text);
     };
+    f.WebBrowser1.onContentReplaced = [this](int Index) { WebBrowser1_ContentReplaced(Index); };
     forms::jobBody(f, forms::Job::HintRearm) = [this] { hintRearm(); };
     forms::jobBody(f, forms::Job::HintHide) = [this] { hintHide(); };
 }
@@ -77,6 +78,12 @@ void HintBar::WebBrowser1_StatusTextChange(int Index, const QString& Text) {
     const QString visibility = hiding && rt::instr(Text, QStringLiteral("..")) > 0 ? kHidden : QString();
     step([&] { barOf(Index).label.setStyleProperty(kVisibility, visibility); });
     step([&] { barOf(Index).strip.setStyleProperty(kVisibility, visibility); });
+}
+
+void HintBar::WebBrowser1_ContentReplaced(int Index) {
+    // The page's script replaced its document or its body: the bar comes back unless it is still there.
+    if (forms::readNumber(forms::appkey::连接提示, 1) != 1) return;
+    step([&] { injectInto(Index); });
 }
 
 void HintBar::hintRearm() {

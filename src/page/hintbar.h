@@ -12,6 +12,9 @@
 // - `Command8` (its tag is the frame-blocking counter, navigationguard.h) injects the bar unless the
 //   page has it: into the page of the slot `injectInto` names, else into the front slot's page (the
 //   jobs HintRearm and HomeRefresh). The completion of a top-level document injects into its own slot's page.
+// - A page whose script replaces its document (document.open and write, a javascript: address) or its
+//   body's content (`WebBrowser1_ContentReplaced`) gets the bar again while `连接提示` reads 1 (empty
+//   or no number counts as 1), unless the program's bar is still in the page: one strip, one label.
 // - Status text of slot k (`WebBrowser1_StatusTextChange`), on slot k's page:
 //     * a text without "http" (any case) hides the bar and sets `Label1` to ".";
 //     * else the text becomes the last hovered link and `Label1`'s caption, and while `连接提示` is 1
@@ -38,7 +41,8 @@ class Form1;
 
 class HintBar {
 public:
-    // Sets the click of Command8, the status-text handler of WebBrowser1 (at the array) and the bodies
+    // Sets the click of Command8, the status-text and content-replaced handlers of WebBrowser1 (at the
+    // array) and the bodies
     // of the jobs HintRearm and HintHide.
     explicit HintBar(Form1& f);
     HintBar(const HintBar&) = delete;
@@ -46,6 +50,7 @@ public:
 
     void Command8_Click();
     void WebBrowser1_StatusTextChange(int Index, const QString& Text);
+    void WebBrowser1_ContentReplaced(int Index);
     // The bodies of the jobs HintRearm and HintHide.
     void hintRearm();
     void hintHide();

@@ -40,8 +40,9 @@ void NewWindowRouting::WebBrowser1_NewWindow2(int Index, web::WebBrowser*& ppDis
 
     // 2. A window the user did not ask for (no button or key of the user's on the opener's page within
     //    the last second) never clears the tabs: with every tab taken it is dropped without a question,
-    //    and the opener's page says so on its hint bar.
-    if (guard([&] { return !f.WebBrowser1(Index).userGesture(); }) && guard([&] { return opening.noTabFree(); })) {
+    //    and the opener's page says so on its hint bar. One press of the user's lets one window at most
+    //    reach the question: that window uses the press up.
+    if (guard([&] { return opening.noTabFree(); }) && guard([&] { return !f.WebBrowser1(Index).takeUserGesture(); })) {
         Cancel = true;
         QString font;
         step([&] { font = forms::read(forms::fgkey::字体); });

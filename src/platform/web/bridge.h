@@ -1,13 +1,17 @@
 #pragma once
 // The bridge between the program and the listener it puts into every document (web layer internal).
 //
-// Page scripts never reach it. At the moment the engine makes a frame's window (before any script of
-// the page runs in it) the frame's link object is put on the window under a name nobody can guess,
-// and the listener script, run in the same synchronous call, takes it into its closure and deletes
-// the name again. The listener forwards only the events the user made (`event.isTrusted`); events
-// that page scripts make go to the page alone. A page that rewrites its document (document.open) keeps
-// the listener: it adds itself again to the rewritten document. It reads the events through the engine's own
-// accessors, taken before the page could replace them.
+// The user's input reaches the program from the page view (userinput.h), where no page script can
+// come between. The listener (listener.js) carries the program's answers for that input into the
+// page's own event flow, and reports what only the page sees: the start of a drag or a selection, the
+// arrival of the document, a document rewritten in place and a body replaced.
+//
+// Page scripts never reach the bridge. At the moment the engine makes a frame's window (before any
+// script of the page runs in it) the frame's link object is put on the window under a name nobody can
+// guess, and the listener, run in the same synchronous call, takes it into its closure and the name is
+// deleted again. The listener passes on only the events the user made (`event.isTrusted`); events
+// that page scripts make go to the page alone. It reads the events through the engine's own accessors,
+// taken before the page could replace them.
 //
 // Elements come out of the program's script expressions through a catcher object that is added,
 // used and removed within one evaluation, before the expression runs.
@@ -28,12 +32,17 @@ using PageEventHandler =
     std::function<bool(QWebFrame* frame, const QString& type, const QWebElement& target, const QVariantMap& fields)>;
 void setPageEventHandler(PageEventHandler handler);
 
-// Receives the frames whose page rewrote its document in place (document.open): the document has a new
-// root, the listener still listens to it.
+// Receives the frames whose page rewrote its document in place (document.open, a javascript:
+// address): the document has a new root, the listener listens to it.
 using FrameHandler = std::function<void(QWebFrame* frame)>;
 void setRewriteHandler(FrameHandler handler);
 // Receives the frames whose listener saw its document arrive (parsed; pictures may still be loading).
 void setArrivalHandler(FrameHandler handler);
+// Receives the frames whose page replaced what they show without a load: a rewrite (after the rewrite
+// handler), or children of the root or the body taken away.
+void setReplacedHandler(FrameHandler handler);
+// The page of `frame` rewrote its document in place: the rewrite handler, then the replaced handler.
+void notifyRewrite(QWebFrame* frame);
 
 // Puts the listener into the frame's new window: called when the frame's window object is cleared.
 void installListener(QWebFrame* frame);
@@ -61,11 +70,11 @@ public slots:
     void arrived(int window);
     // The page rewrote the window's document: it has a new root.
     void rewritten(int window);
+    // The page took children of the window's root or body away (a body replaced or emptied).
+    void replaced(int window);
 
 private:
     explicit FrameLink(QWebFrame* frame);
-    // Runs `handler` on the frame when `window` is the frame's current window.
-    void notify(int window, const FrameHandler& handler);
     QWebFrame* frame_;
     int window_ = 0;
 };

@@ -41,6 +41,11 @@ struct BrowserEvents {
     // A response that is no document: `activeDocument` is false; unless `cancel` is set the file is
     // saved through the Save As service.
     ui::Handler<void(const QString& url, bool activeDocument, bool& cancel)> onFileDownload{"WebBrowser.onFileDownload"};
+    // The page's own script replaced what the top document shows without a load: the document itself
+    // (document.open and write, a javascript: address) or the content of its body. Whatever the program
+    // had put into the page may be gone. Raised from the event loop, once for the replacements of one
+    // turn.
+    ui::Handler<void()> onContentReplaced{"WebBrowser.onContentReplaced"};
 };
 
 // The same events at the level of a control array of browsers (WebBrowserArray), each with the
@@ -59,6 +64,7 @@ struct BrowserArrayEvents {
     ui::Handler<void(int Index, bool isChildWindow, bool& cancel)> onWindowClosing{"WebBrowserArray.onWindowClosing"};
     ui::Handler<void(int Index, const QString& url, bool activeDocument, bool& cancel)> onFileDownload{
         "WebBrowserArray.onFileDownload"};
+    ui::Handler<void(int Index)> onContentReplaced{"WebBrowserArray.onContentReplaced"};
 };
 
 // Where a browser's events go besides its own handlers: the array it is an item of, and its index

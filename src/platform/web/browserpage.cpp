@@ -44,19 +44,24 @@ constexpr Event kNewWindow2{&BrowserEvents::onNewWindow2, &BrowserArrayEvents::o
 constexpr Event kStatusTextChange{&BrowserEvents::onStatusTextChange, &BrowserArrayEvents::onStatusTextChange};
 constexpr Event kTitleChange{&BrowserEvents::onTitleChange, &BrowserArrayEvents::onTitleChange};
 constexpr Event kWindowClosing{&BrowserEvents::onWindowClosing, &BrowserArrayEvents::onWindowClosing};
+constexpr Event kContentReplaced{&BrowserEvents::onContentReplaced, &BrowserArrayEvents::onContentReplaced};
 
 }  // namespace
 
 BrowserPage::BrowserPage(WebBrowser* owner, BrowserEvents* events, const ArrayLink* array,
                          QNetworkAccessManager* network, QWidget* view)
     : QWebPage(view), owner_(owner), events_(events), array_(array) {
-    // The arrival of a document reaches the page of its frame.
-    static const bool arrivals = (setArrivalHandler([](QWebFrame* frame) {
-                                      if (auto* page = qobject_cast<BrowserPage*>(frame ? frame->page() : nullptr))
-                                          page->documentArrived(frame);
-                                  }),
-                                  true);
-    Q_UNUSED(arrivals);
+    // The arrival of a document and the replacements a page makes reach the page of their frame.
+    static const bool hooked = (setArrivalHandler([](QWebFrame* frame) {
+                                    if (auto* page = qobject_cast<BrowserPage*>(frame ? frame->page() : nullptr))
+                                        page->documentArrived(frame);
+                                }),
+                                setReplacedHandler([](QWebFrame* frame) {
+                                    if (auto* page = qobject_cast<BrowserPage*>(frame ? frame->page() : nullptr))
+                                        page->contentReplaced(frame);
+                                }),
+                                true);
+    Q_UNUSED(hooked);
     setNetworkAccessManager(network);
     setPluginFactory(new PluginFactory(view, this));
     setForwardUnsupportedContent(true);
@@ -97,11 +102,11 @@ void BrowserPage::hookFrame(QWebFrame* frame) {
     QPointer<QWebFrame> f = frame;
     // The listener goes into each window the engine makes for the frame, before the page's scripts;
     // a page without scripts gets its window made once it is laid out.
-    connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this, [f] {
-        if (f) installListener(f);
+    connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this, [this, f] {
+        if (f) windowCleared(f);
     });
-    connect(frame, &QWebFrame::initialLayoutCompleted, this, [f] {
-        if (f) ensureWindow(f);
+    connect(frame, &QWebFrame::initialLayoutCompleted, this, [this, f] {
+        if (f) makeWindow(f);
     });
     if (frame != mainFrame()) {
         connect(frame, &QWebFrame::loadStarted, this, [this, f] {
@@ -112,6 +117,49 @@ void BrowserPage::hookFrame(QWebFrame* frame) {
         });
     }
     connect(frame, &QObject::destroyed, this, [this, frame] { frames_.remove(frame); });
+}
+
+void BrowserPage::windowCleared(QWebFrame* frame) {
+    QPointer<QWebFrame> f = frame;
+    installListener(frame);
+    if (!f || makingWindow_ || frameLoading(frame)) return;
+    // No load made this window: the page's script replaced the document in place.
+    notifyRewrite(frame);
+}
+
+void BrowserPage::makeWindow(QWebFrame* frame) {
+    makingWindow_ = true;
+    ensureWindow(frame);
+    makingWindow_ = false;
+}
+
+bool BrowserPage::frameLoading(QWebFrame* frame) const {
+    if (frame == mainFrame()) return loading_;
+    const auto it = frames_.constFind(frame);
+    return it != frames_.constEnd() && it->loading;
+}
+
+void BrowserPage::contentReplaced(QWebFrame* frame) {
+    if (frame != mainFrame() || replacedPending_) return;
+    replacedPending_ = true;
+    // Never inside the page's script: the program may change the page in return.
+    QTimer::singleShot(0, this, [this] {
+        replacedPending_ = false;
+        if (owner_) raise(kContentReplaced);
+    });
+}
+
+BrowserPage::InputInProgress::InputInProgress(BrowserPage* page, const QHash<QString, bool>& answers) : page_(page) {
+    if (!page) return;
+    before_ = page->inputAnswers_.answers_;
+    page->inputAnswers_.answers_ = answers;
+    ++page->inputAnswers_.depth_;
+}
+
+BrowserPage::InputInProgress::~InputInProgress() {
+    if (!page_) return;
+    page_->inputAnswers_.answers_ = before_;
+    --page_->inputAnswers_.depth_;
 }
 
 void BrowserPage::setNewWindowHeaders(const HeaderList& headers, const QString& text) {
@@ -145,6 +193,9 @@ void BrowserPage::startNavigation(const Navigation& navigation, QWebFrame* frame
 }
 
 bool BrowserPage::acceptNavigationRequest(QWebFrame* frame, const QNetworkRequest& request, NavigationType type) {
+    // A click the program refused follows no link and sends no form, whatever the page's script did
+    // to the page's own event flow.
+    if (refusedClick(type)) return false;
     // The opener's check before a new window: the window itself raises the event when it loads.
     if (!frame) return true;
     // The rewritten load of a data: document (below) was allowed as the navigation it stands for.
@@ -153,7 +204,9 @@ bool BrowserPage::acceptNavigationRequest(QWebFrame* frame, const QNetworkReques
         FrameState& state = frames_[frame];
         if (state.redirectTarget.isValid() && sameAddress(state.redirectTarget, request.url())) {
             state.redirectTarget = QUrl();
-            return true;
+            // A redirect to a data: document was allowed with the address it came from; without
+            // scripts it is loaded rewritten all the same.
+            return !loadWithoutScripts(frame, request.url());
         }
         if (state.scriptlessAddress.isValid() && sameAddress(state.scriptlessAddress, request.url())) {
             state.scriptlessAddress = QUrl();
@@ -309,8 +362,14 @@ bool BrowserPage::extension(Extension extension, const ExtensionOption* option, 
     return true;
 }
 
+bool BrowserPage::refusedClick(NavigationType type) const {
+    return (type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted) &&
+           inputAnswers_.refused(QStringLiteral("click"));
+}
+
 QWebPage* BrowserPage::createWindow(WebWindowType type) {
     Q_UNUSED(type);
+    if (inputAnswers_.refused(QStringLiteral("click"))) return nullptr;
     WebBrowser* chosen = nullptr;
     bool cancel = false;
     if (hasHandler(kNewWindow2)) {
@@ -390,7 +449,7 @@ void BrowserPage::onFrameLoadFinished(QWebFrame* frame, bool ok) {
     const bool wasLoading = state.loading;
     state.loading = false;
     state.documentUrl = QUrl();
-    ensureWindow(frame);
+    makeWindow(frame);
     if (!wasLoading || !ok || !hasHandler(kDocumentComplete)) return;
     raise(kDocumentComplete, addressText(frameAddress(frame)));
 }
@@ -410,7 +469,7 @@ void BrowserPage::onLoadFinished(bool ok) {
         pendingErrorUrl_ = QUrl();
         errorPage = true;
     }
-    ensureWindow(mainFrame());
+    makeWindow(mainFrame());
     raiseCommandStates(false);
     if (!owner_) return;
     raise(kDownloadComplete);
@@ -444,7 +503,7 @@ void BrowserPage::onUnsupportedContent(QNetworkReply* reply) {
     // reach, as a window opened for a download shows one.
     if (!hasDocument_ && reply->request().originatingObject() == mainFrame()) {
         hasDocument_ = true;
-        ensureWindow(mainFrame());
+        makeWindow(mainFrame());
     }
     if (cancel) {
         reply->abort();

@@ -65,17 +65,65 @@ public:
     // request); used up by that navigation, dropped by one of the program's.
     void setNewWindowHeaders(const HeaderList& headers, const QString& text);
 
-    // The user's own input on the page (a mouse button, a key), noted by the view as it arrives.
+    // The user pressed a mouse button or a key on the page view (a release, a repeat or input that
+    // went to any other window does not count), noted by the view as it arrives.
     void noteUserInput() { userInput_.start(); }
-    // The user gave the page input within the last kUserGestureMs: what the page does now (open a
-    // window, change the selection) counts as asked for by the user.
+    // The user pressed a button or key on the page within the last kUserGestureMs: a window the page
+    // opens now counts as asked for by the user.
     bool userGesture() const { return userInput_.isValid() && userInput_.elapsed() < kUserGestureMs; }
+    // As userGesture, and uses the gesture up: the next window needs a press of its own.
+    bool takeUserGesture() {
+        const bool had = userGesture();
+        userInput_.invalidate();
+        return had;
+    }
     static constexpr qint64 kUserGestureMs = 1000;
+
+    // The program's answers to the user's input that the view is handing to the engine right now, by
+    // the type of the document event ("click", "contextmenu", ...): true lets the page's default
+    // action go on. The page's listener carries them into the page's own event flow; the page itself
+    // keeps them where a page's script might keep the listener from doing so (a refused click
+    // follows no link and opens no window, a refused menu is not shown).
+    class InputInProgress;
+    class InputAnswers {
+    public:
+        bool active() const { return depth_ > 0; }
+        // The answer for `type`, if the program gave one for the input in progress.
+        std::optional<bool> answer(const QString& type) const {
+            const auto it = answers_.constFind(type);
+            if (!active() || it == answers_.constEnd()) return std::nullopt;
+            return *it;
+        }
+        bool refused(const QString& type) const { return answer(type) == std::optional<bool>(false); }
+
+    private:
+        friend class InputInProgress;
+        int depth_ = 0;
+        QHash<QString, bool> answers_;
+    };
+    // Holds `answers` as the page's answers while it lives (input events may nest: a handler may run a
+    // modal loop); the answers before it come back when it goes.
+    class InputInProgress {
+    public:
+        InputInProgress(BrowserPage* page, const QHash<QString, bool>& answers);
+        ~InputInProgress();
+        InputInProgress(const InputInProgress&) = delete;
+        InputInProgress& operator=(const InputInProgress&) = delete;
+
+    private:
+        QPointer<BrowserPage> page_;
+        QHash<QString, bool> before_;
+    };
+    const InputAnswers& inputAnswers() const { return inputAnswers_; }
 
     // The listener of `frame` saw its document arrive (parsed; pictures and frames may still be
     // loading). For the main frame's new document of a load still running, DownloadComplete is
     // raised then (from the event loop, never inside the page's script), and again at the end.
     void documentArrived(QWebFrame* frame);
+    // The page's own script replaced what `frame` shows without a load: its document (document.open,
+    // a javascript: address) or its body's content. For the main frame ContentReplaced is raised from
+    // the event loop, once for the replacements of one turn.
+    void contentReplaced(QWebFrame* frame);
 
     bool busy() const { return busy_; }
     bool hasDocument() const { return hasDocument_; }
@@ -127,6 +175,15 @@ private:
         QUrl bytesUrl;
     };
     void hookFrame(QWebFrame* frame);
+    // The engine made a new window for `frame`: the listener goes in, and a window made outside any
+    // load of the frame means the page's script replaced the document (a javascript: address).
+    void windowCleared(QWebFrame* frame);
+    bool frameLoading(QWebFrame* frame) const;
+    // Makes the frame's window when the engine has not made it yet (pages without scripts), at the
+    // moments of a load that need it: no replacement by the page.
+    void makeWindow(QWebFrame* frame);
+    // A navigation of this type comes from a click the program refused (the input in progress).
+    bool refusedClick(NavigationType type) const;
     // While page scripts are off (the switch, or runsNoScripts), a document made from a data: address
     // runs none either. The engine makes such documents without the network layer, so the navigation
     // is refused and the document loaded in its place rewritten (scriptless.h), under the same address;
@@ -175,10 +232,13 @@ private:
     QWebElement startRoot_;    // the main frame's document when the load started
     QWebElement arrivedRoot_;  // the last document whose arrival raised DownloadComplete
     QElapsedTimer userInput_;
+    InputAnswers inputAnswers_;
     QUrl pendingErrorUrl_;
     QWebElement errorRoot_;
     QUrl errorUrl_;
     int lastBack_ = -1, lastForward_ = -1;
+    bool makingWindow_ = false;      // the page makes a frame's window itself (makeWindow)
+    bool replacedPending_ = false;   // ContentReplaced is on its way
 };
 
 }  // namespace web

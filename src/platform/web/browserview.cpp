@@ -6,41 +6,21 @@
 #include <QKeyEvent>
 #include <QList>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QScopedPointer>
 
 namespace web {
 
 bool BrowserView::event(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchEnd:
-        if (BrowserPage* p = browserPage()) p->noteUserInput();
-        break;
-    case QEvent::MouseMove:
-        // A drag that selects text: the button is held while the pointer moves.
-        if (static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton) {
-            if (BrowserPage* p = browserPage()) p->noteUserInput();
-        }
-        break;
-    default:
-        break;
-    }
-    return QWebView::event(event);
+    return input_.event(event, [&] { return QWebView::event(event); });
 }
 
 void BrowserView::contextMenuEvent(QContextMenuEvent* event) {
     Q_UNUSED(event);
-    // The view has already given the page's handlers (the document sinks among them) their say and
-    // arrived here only when none of them cancelled the menu.
+    // The page's own handlers did not cancel the menu; the program's sinks may have (heard first,
+    // userinput.h), whatever the page's script did to its event flow.
     QPointer<BrowserPage> page = browserPage();
+    if (!page || page->inputAnswers().refused(QStringLiteral("contextmenu"))) return;
     QScopedPointer<QMenu> menu(page->createStandardContextMenu());
     if (!menu) return;
     ui::PopupRequest request;
@@ -63,7 +43,6 @@ void BrowserView::contextMenuEvent(QContextMenuEvent* event) {
 void BrowserView::keyPressEvent(QKeyEvent* event) {
     const bool f5 = event->key() == Qt::Key_F5 && event->modifiers() == Qt::NoModifier;
     QPointer<BrowserPage> page = browserPage();
-    if (f5) page->f5Cancelled = false;
     QWebView::keyPressEvent(event);
     if (f5 && page && !page->f5Cancelled) {
         page->triggerAction(QWebPage::Reload);

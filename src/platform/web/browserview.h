@@ -1,8 +1,9 @@
 #pragma once
-// The view that shows a browser's page (web layer internal): F5 reloads unless a document sink
-// cancelled the key, and the engine's own menu goes through the popup menu service. It tells its page
-// of the user's own input (buttons, keys) as it arrives, so the page can tell what the user asked for.
+// The view that shows a browser's page (web layer internal): the user's input on it reaches the
+// program before the engine (userinput.h), F5 reloads unless a document sink cancelled the key, and
+// the engine's own menu goes through the popup menu service unless a sink refused it.
 #include "platform/web/browserpage.h"
+#include "platform/web/userinput.h"
 
 #include <QWebView>
 
@@ -14,7 +15,7 @@ namespace web {
 class BrowserView : public QWebView {
     Q_OBJECT
 public:
-    explicit BrowserView(QWidget* parent) : QWebView(parent) {}
+    explicit BrowserView(QWidget* parent) : QWebView(parent), input_(this) {}
     BrowserPage* browserPage() const { return static_cast<BrowserPage*>(page()); }
 
 protected:
@@ -22,6 +23,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // The engine's own menu, shown through the popup menu service.
     void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    UserInput input_;
 };
 
 }  // namespace web

@@ -577,6 +577,13 @@ QRect Element::boundingClientRect() const {
                  qRound(r.value(QStringLiteral("width")).toDouble()), qRound(r.value(QStringLiteral("height")).toDouble()));
 }
 
+bool Element::inDocument() const {
+    check();
+    QWebElement top = d_->e;
+    while (!top.parent().isNull()) top = top.parent();
+    return top == d_->doc.frame()->documentElement();
+}
+
 Element Element::parentElement() const {
     check();
     return ElementAccess::make(d_->e.parent(), d_->doc);

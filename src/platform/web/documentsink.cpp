@@ -5,6 +5,8 @@
 #include "platform/web/callsafely.h"
 
 #include <QList>
+#include <QStringList>
+#include <optional>
 #include <QPointer>
 #include <QWebFrame>
 
@@ -17,18 +19,39 @@ QList<DocumentSink*>& sinks() {
     return list;
 }
 
-// An event the listener of `frame` reports: the sinks of the frame's document receive it (a
-// page-level F5 that one of them cancelled reloads nothing).
+// The events the program hears from the page view itself (userinput.h).
+bool heardFromTheView(const QString& type) {
+    static const QStringList types = {QStringLiteral("click"),     QStringLiteral("dblclick"),
+                                      QStringLiteral("keydown"),   QStringLiteral("mousedown"),
+                                      QStringLiteral("mouseover"), QStringLiteral("mousemove"),
+                                      QStringLiteral("contextmenu"), QStringLiteral("mousewheel"),
+                                      QStringLiteral("selectionchange")};
+    return types.contains(type);
+}
+
+// Hands `event` (type and fields set) on `target` in the document of `frame` to the sinks of that
+// document; false when one of them cancelled it.
+bool toSinks(QWebFrame* frame, const QWebElement& target, DocumentEvent event) {
+    const Document doc = Document::fromFrame(frame);
+    event.srcElement = ElementAccess::make(target, doc);
+    enterEvent(doc, event);
+    bool proceed = true;
+    callSafely([&] { proceed = dispatchToSinks(doc, event); });
+    leaveEvent();
+    return proceed;
+}
+
+// An event the listener of `frame` reports from inside the page. Input the view heard has been
+// answered already: the answer goes back into the page's event flow. Of the rest only the start of a
+// drag or of a selection is the program's to decide.
 bool dispatchPageEvent(QWebFrame* frame, const QString& type, const QWebElement& target, const QVariantMap& fields) {
     if (!frame) return true;
-    QPointer<BrowserPage> page = qobject_cast<BrowserPage*>(frame->page());
-    // A selection counts as the user's only while the user works in the page (a page script's
-    // selection raises the same event).
-    if (type == QLatin1String("selectionchange") && !(page && page->userGesture())) return true;
-    const Document doc = Document::fromFrame(frame);
+    if (auto* page = qobject_cast<BrowserPage*>(frame->page())) {
+        if (const std::optional<bool> answer = page->inputAnswers().answer(type)) return *answer;
+    }
+    if (heardFromTheView(type)) return true;
     DocumentEvent event;
     event.type = type;
-    event.srcElement = ElementAccess::make(target, doc);
     event.clientX = fields.value(QStringLiteral("clientX")).toInt();
     event.clientY = fields.value(QStringLiteral("clientY")).toInt();
     event.screenX = fields.value(QStringLiteral("screenX")).toInt();
@@ -39,12 +62,7 @@ bool dispatchPageEvent(QWebFrame* frame, const QString& type, const QWebElement&
     event.ctrlKey = fields.value(QStringLiteral("ctrlKey")).toBool();
     event.shiftKey = fields.value(QStringLiteral("shiftKey")).toBool();
     event.wheelDelta = fields.value(QStringLiteral("wheelDelta")).toInt();
-    enterEvent(doc, event);
-    bool proceed = true;
-    callSafely([&] { proceed = dispatchToSinks(doc, event); });
-    leaveEvent();
-    if (!proceed && type == QLatin1String("keydown") && event.keyCode == 116 && page) page->f5Cancelled = true;
-    return proceed;
+    return toSinks(frame, target, event);
 }
 
 // The page of `frame` rewrote its document in place: the sinks attached to its old root follow it.
@@ -58,6 +76,19 @@ void followRewrite(QWebFrame* frame) {
 }
 
 }  // namespace
+
+bool dispatchUserInput(QWebFrame* frame, const QWebElement& target, const DocumentEvent& event) {
+    if (!frame || target.isNull()) return true;
+    return toSinks(frame, target, event);
+}
+
+bool hasSinkIn(const QWebPage* page) {
+    for (const DocumentSink* sink : sinks()) {
+        const QWebFrame* frame = sink->document().frame();
+        if (frame && frame->page() == page) return true;
+    }
+    return false;
+}
 
 struct DocumentSink::Private {
     Document doc;

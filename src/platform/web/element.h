@@ -96,6 +96,8 @@ public:
     QRect boundingClientRect() const;
 
     Element parentElement() const;
+    // Whether the element is part of its document's tree (false once the page took it out).
+    bool inDocument() const;
     QList<Element> children() const;
     // Every descendant element in document order.
     QList<Element> all() const;

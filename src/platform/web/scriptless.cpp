@@ -20,11 +20,72 @@ bool isWideCharset(const QByteArray& contentType, const QByteArray& bytes) {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
 
+const QByteArray kMixedReplace = "multipart/x-mixed-replace";
+
+// The value of the parameter `name` of a content type ("" when it has none), quotes taken off.
+QByteArray parameterOf(const QByteArray& contentType, const QByteArray& name) {
+    const QList<QByteArray> pieces = contentType.split(';');
+    for (int i = 1; i < pieces.size(); ++i) {
+        const QByteArray piece = pieces[i].trimmed();
+        const int eq = piece.indexOf('=');
+        if (eq < 0 || piece.left(eq).trimmed().toLower() != name) continue;
+        QByteArray value = piece.mid(eq + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"')) value = value.mid(1, value.size() - 2);
+        return value;
+    }
+    return QByteArray();
+}
+
+struct Part {
+    QByteArray contentType;
+    QByteArray bytes;
+};
+
+// The part a multipart/x-mixed-replace document shows: the last one with content. False when the
+// document has no boundary or no part.
+bool shownPart(const QByteArray& contentType, const QByteArray& bytes, Part& part) {
+    const QByteArray boundary = parameterOf(contentType, "boundary");
+    if (boundary.isEmpty()) return false;
+    const QByteArray delimiter = "--" + boundary;
+    bool found = false;
+    int at = bytes.indexOf(delimiter);
+    while (at >= 0) {
+        int start = at + delimiter.size();
+        if (bytes.mid(start, 2) == "--") break;  // the closing delimiter
+        const int next = bytes.indexOf(delimiter, start);
+        QByteArray piece = bytes.mid(start, next < 0 ? -1 : next - start);
+        // The part's headers end at the first empty line.
+        int headersEnd = piece.indexOf("\r\n\r\n");
+        int bodyAt = headersEnd < 0 ? -1 : headersEnd + 4;
+        const int lf = piece.indexOf("\n\n");
+        if (lf >= 0 && (headersEnd < 0 || lf < headersEnd)) {
+            headersEnd = lf;
+            bodyAt = lf + 2;
+        }
+        if (headersEnd >= 0) {
+            Part p;
+            p.contentType = "text/plain";
+            for (const QByteArray& line : piece.left(headersEnd).split('\n')) {
+                const int colon = line.indexOf(':');
+                if (colon > 0 && line.left(colon).trimmed().toLower() == "content-type")
+                    p.contentType = line.mid(colon + 1).trimmed();
+            }
+            p.bytes = piece.mid(bodyAt);
+            if (p.bytes.endsWith("\r\n")) p.bytes.chop(2);
+            else if (p.bytes.endsWith('\n')) p.bytes.chop(1);
+            part = p;
+            found = true;
+        }
+        at = next;
+    }
+    return found;
+}
+
 }  // namespace
 
 bool isScriptable(const QByteArray& contentType) {
     const QByteArray mime = mimeOf(contentType);
-    return mime == "text/html" || isXml(mime);
+    return mime == "text/html" || isXml(mime) || mime == kMixedReplace;
 }
 
 RewrittenDocument scriptlessDocument(const QUrl& address, const QByteArray& contentType, const QByteArray& bytes) {
@@ -36,6 +97,15 @@ RewrittenDocument scriptlessDocument(const QUrl& address, const QByteArray& cont
         return {"text/html;charset=utf-8", kPolicyElement + "<body style=\"margin:0\"><img src=\"" + source + "\"></body>"};
     }
     if (isXml(mime)) return {plain, bytes};
+    if (mime == kMixedReplace) {
+        // The engine would show the part itself, scripts and all: the part is rewritten instead. A part
+        // that is a multipart document again, or a document without parts, is shown as text.
+        Part part;
+        if (!shownPart(contentType, bytes, part) || mimeOf(part.contentType) == kMixedReplace) return {plain, bytes};
+        const QUrl partAddress(QStringLiteral("data:") + QString::fromLatin1(part.contentType) +
+                               QStringLiteral(";base64,") + QString::fromLatin1(part.bytes.toBase64()));
+        return scriptlessDocument(partAddress, part.contentType, part.bytes);
+    }
     if (mime != "text/html") return {contentType, bytes};
     if (isWideCharset(contentType, bytes)) return {plain, bytes};
     // The policy goes first; a doctype in front keeps its place (and the page its mode).

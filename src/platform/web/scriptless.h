@@ -20,10 +20,13 @@ struct RewrittenDocument {
 // What a document becomes so that no script of it runs, by its content type: HTML gets the policy as
 // its first element (after a leading doctype); an SVG picture is shown as a picture in an HTML page that
 // has the policy (a picture runs no scripts); other XML documents, and HTML in a 16- or 32-bit
-// encoding, are shown as plain text. Anything else stays as it is.
+// encoding, are shown as plain text. A multipart/x-mixed-replace document becomes the part it would
+// show (its last), rewritten by the same rules; one without parts is shown as text. Anything else stays
+// as it is.
 RewrittenDocument scriptlessDocument(const QUrl& address, const QByteArray& contentType, const QByteArray& bytes);
 
-// Whether scriptlessDocument changes a document of this content type (HTML, SVG and other XML).
+// Whether scriptlessDocument changes a document of this content type (HTML, SVG and other XML, and
+// multipart/x-mixed-replace).
 bool isScriptable(const QByteArray& contentType);
 
 // The content type and bytes a data: address holds ("data:[type][;base64],content"; no type is

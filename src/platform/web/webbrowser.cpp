@@ -286,6 +286,8 @@ bool WebBrowser::busy() const { return d_->page->busy(); }
 
 bool WebBrowser::userGesture() const { return d_->page->userGesture(); }
 
+bool WebBrowser::takeUserGesture() { return d_->page->takeUserGesture(); }
+
 bool WebBrowser::silent() const { return d_->page->silent; }
 
 void WebBrowser::setSilent(bool silent) { d_->page->silent = silent; }
