@@ -109,6 +109,7 @@ int ScriptedServices::msgBox(const QString& prompt, int style, const QString& ti
         b.answer = buttons == ui::vbYesNo ? ui::vbYes : ui::vbOK;
     }
     boxes_.push_back(b);
+    if (afterMsgBox_) afterMsgBox_();
     return b.answer;
 }
 

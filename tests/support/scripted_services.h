@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -67,6 +68,9 @@ public:
     void setOtherWorkAreas(const std::vector<QRect>& areas) { otherWorkAreas_ = areas; }
     void setFonts(const QStringList& fonts) { fonts_ = fonts; }
     void setClipboard(const QString& text) { clipboard_ = text; }
+    // Runs after each message box is answered, before the program goes on (for what the person's
+    // answer leaves behind, such as the release of the key that answered it).
+    void afterEachMessageBox(std::function<void()> then) { afterMsgBox_ = std::move(then); }
 
     // --- what the test reads -----------------------------------------------------------------
     const std::vector<ShownBox>& boxes() const { return boxes_; }
@@ -107,6 +111,7 @@ private:
 
     ui::Services* previous_;
     std::deque<int> msgAnswers_;
+    std::function<void()> afterMsgBox_;
     struct SaveAnswer {
         QString path;   // the file, or the folder when `inFolder`
         bool inFolder;  // the suggested name is kept in that folder

@@ -6,6 +6,7 @@
 
 #include "platform/web/webbrowser.h"
 
+#include <QKeyEvent>
 #include <QtTest/QTest>
 
 namespace {
@@ -219,6 +220,44 @@ TEST_F(NewWindows, EveryTabTakenAWindowNobodyAskedForIsDroppedWithoutAQuestion) 
     EXPECT_EQ(services.messages(), QStringList{"第九个标签已满，即将从第一个标签开始.."});
     EXPECT_EQ(captions(), before);
 }
+
+// With every tab taken, one click of the user's lets one window of a page's timer reach the question
+// at most: the window uses the click up. The release of the key or button that answers the question
+// lands on the page afterwards and is no new gesture, so the question does not come back.
+class ClickThenTimerWindows : public NewWindows, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ClickThenTimerWindows, AskOnceAtMost) {
+    const bool byKey = GetParam();  // Escape, whose release lands on the page once the box has gone
+    fillStripWithOpenerAt(4);
+    lvClick(4);
+    const QStringList before = captions();
+    web::WebBrowser& opener = f().WebBrowser1(4);
+    QWidget* view = opener.pageWidget();
+    opener.document().evaluate(
+        "document.body.insertAdjacentHTML('beforeend','<p id=\"plain\" style=\"font-size:30px\">只是文字</p>');"
+        "window.storm=setInterval(function(){window.open('target.html?timer');},300);");
+    for (int i = 0; i < 20; ++i) services.queueMsgBoxAnswer(ui::vbNo);
+    services.afterEachMessageBox([&] {
+        if (byKey) QCoreApplication::postEvent(view, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
+    });
+    const QPoint at = opener.document().getElementById(QStringLiteral("plain")).boundingClientRect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &release);
+    // Eight windows of the timer come and go.
+    waits::settle(2500);
+    services.afterEachMessageBox(nullptr);
+    opener.document().evaluate("clearInterval(window.storm)");
+    EXPECT_EQ(services.messages(), QStringList{"第九个标签已满，即将从第一个标签开始.."});
+    EXPECT_EQ(captions(), before);
+    EXPECT_TRUE(targetRequests().isEmpty());
+    EXPECT_TRUE(web::standaloneWindows().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AnsweredBy, ClickThenTimerWindows, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Escape" : "AClickOnNo"; });
 
 TEST_F(NewWindows, EveryTabTakenAndYesStartsAgainFromSlotTwoWithTheHeader) {
     setAppSetting("UA", "1");

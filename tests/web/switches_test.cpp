@@ -83,12 +83,19 @@ TEST_F(SwitchesTest, ScriptsOffStopsTheScriptsOfDataDocuments) {
         "\"></object>"
         "<iframe src=\"" + data("image/svg+xml", "<svg xmlns='http://www.w3.org/2000/svg'><script>" + ran("svg") +
                                  "</script></svg>") + "\"></iframe>"
+        // A frame whose server sends it on to a data: document.
+        "<iframe src=\"/todata\"></iframe>"
+        // A data: document of parts, the part it shows being HTML.
+        "<iframe src=\"" + data("multipart/x-mixed-replace;boundary=zvpart",
+                                 "--zvpart\r\nContent-Type: text/html\r\n\r\n<script>" + ran("multipart") +
+                                     "</script><p>part</p>\r\n--zvpart--\r\n") + "\"></iframe>"
         "</body></html>";
     server.addPage("/dataframes", frames.toUtf8());
+    server.addRedirect("/todata", data("text/html", "<script>" + ran("redirect") + "</script>"));
     const QString refresh = "<html><head><meta http-equiv=\"refresh\" content=\"0;url=" +
                             data("text/html", "<script>" + ran("refresh") + "</script>") + "\"></head><body>x</body></html>";
     server.addPage("/datarefresh", refresh.toUtf8());
-    const QStringList who = {"frame", "handler", "object", "svg", "refresh"};
+    const QStringList who = {"frame", "handler", "object", "svg", "refresh", "redirect", "multipart"};
 
     // With scripts on, every one of them runs (so the page does try each).
     WebBrowser* b = makeBrowser();
