@@ -6,7 +6,11 @@
 #include "app/aboutoverlay.h"
 #include "support/program/jobs_fixture.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QList>
+
+#include <functional>
 
 namespace {
 
@@ -253,6 +257,127 @@ TEST_F(PageSinksTest, APageThatRewritesItsDocumentKeepsTheDocumentMenu) {
             doc(k).evaluate(QStringLiteral("setTimeout(function(){%1},50)").arg(rewrite));
         ASSERT_TRUE(waitFor([&] { return has(k, "again") && doc(k).title() == QStringLiteral("重写"); }));
         expectTheProgramsHandling(k, "again");
+    }
+}
+
+// `text` as a script string literal.
+QString jsonString(const QString& text) {
+    const QString array = QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
+    return array.mid(1, array.size() - 2);
+}
+
+// A page that stops every event before anyone else can hear it, after making its document anew in the
+// same script or replacing it by a javascript: address, still gets the program's handling: a right
+// click shows the document menu, the wheel does not scroll, a refused selection selects nothing, and
+// the user's own selection becomes the search words.
+TEST_F(PageSinksTest, APageThatStopsEveryEventStillGetsTheProgramsHandling) {
+    setSetting("网页右键", "False");
+    setSetting("禁止滚轮", "False");
+    const QString body = QStringLiteral(
+        "<p id=\"again\" style=\"font-size:20px;margin:0\">新的文字 chosen words</p>"
+        "<div id=\"tall\" style=\"height:9000px\">长</div>");
+    const QString stopAll = QStringLiteral(
+        "['mousedown','mouseup','click','dblclick','keydown','keypress','contextmenu','mousemove','mouseover',"
+        "'mousewheel','wheel','selectstart','dragstart','selectionchange'].forEach(function(t){"
+        "window.addEventListener(t,function(e){e.stopImmediatePropagation();e.stopPropagation();},true);"
+        "document.addEventListener(t,function(e){e.stopImmediatePropagation();e.stopPropagation();},true);});");
+    struct Case {
+        const char* name;
+        QString script;
+    };
+    const Case cases[] = {
+        {"listeners of its own", stopAll + "document.body.innerHTML='" + body + "';"},
+        {"document.open, then listeners of its own",
+         "document.open();document.write('<html><head><title>重写</title></head><body style=\"margin:0\">" + body +
+             "</body></html>');document.close();" + stopAll},
+        {"a javascript: address, then listeners of its own",
+         "location.href='javascript:'+JSON.stringify(" + jsonString("<html><head><title>重写</title></head><body style=\"margin:0\">" +
+                                                      body + "<script>" + stopAll + "</script></body></html>") +
+             ");"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setSetting("禁止选中", "True");
+        const int k = openPage();
+        doc(k).evaluate(c.script);
+        ASSERT_TRUE(waitFor([&] { return has(k, "again") && has(k, "tall"); }));
+        ASSERT_TRUE(waitFor([&] { return f1().ORIBERISA.document() == doc(k); }));
+        expectTheProgramsHandling(k, "again");
+        // The user's own selection is the search words.
+        f1().Label13.setTag("");
+        doubleClickWord(k, "again", "chosen");
+        EXPECT_TRUE(waitFor([&] { return f1().Label13.tag() == "chosen"; }));
+        // A refused selection selects nothing.
+        setSetting("禁止选中", "False");
+        scriptUnselect(k);
+        drag(k, "again");
+        EXPECT_EQ(doc(k).selectionText(), "");
+    }
+}
+
+// A selection the page's script makes during or just after the user's click is not the user's: it
+// never becomes the search words. The user's own selecting input does: a double click, a drag with the
+// button held, Shift with a click.
+TEST_F(PageSinksTest, ASelectionAPageMakesOnTheUsersClickIsNotTheUsers) {
+    setSetting("禁止选中", "True");
+    servePage("/clickselects.html",
+              titled("点选", "<p id=\"text\" style=\"font-size:20px\">可以被选中的文字 selectable words</p>"
+                             "<p id=\"ad\">广告词</p><p id=\"late\">晚到的广告</p><script>"
+                             "function pick(id){var r=document.createRange();"
+                             "r.selectNodeContents(document.getElementById(id));"
+                             "getSelection().removeAllRanges();getSelection().addRange(r);}"
+                             "document.addEventListener('click',function(){pick('ad');});"
+                             "document.addEventListener('mousedown',function(){setTimeout(function(){pick('late');},50);});"
+                             "</script>"));
+    const int k = openTab();
+    ASSERT_TRUE(load(k, server.urlText("/clickselects.html")));
+    f1().Label13.setTag("之前");
+    click(k, "text");
+    settle(300);
+    EXPECT_EQ(doc(k).selectionText(), "晚到的广告") << "the page did select, on the click and after it";
+    EXPECT_EQ(f1().Label13.tag(), "之前");
+
+    // The user's own selections (the page's listeners still run, and select after them).
+    doc(k).evaluate("document.addEventListener('click',function(e){e.stopImmediatePropagation();},true);"
+                    "document.addEventListener('mousedown',function(e){e.stopImmediatePropagation();},true);");
+    struct Selecting {
+        const char* name;
+        std::function<void()> act;
+        QString words;
+    };
+    const std::vector<Selecting> inputs = {
+        {"a double click", [&] { doubleClickWord(k, "text", "selectable"); }, "selectable"},
+        {"a drag with the button held",
+         [&] {
+             const QRect r = doc(k).getElementById("text").boundingClientRect();
+             const QPoint from(r.left() + 1, r.center().y());
+             mouse(k, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+             for (int x = from.x(); x <= r.right(); x += 10)
+                 mouse(k, QEvent::MouseMove, QPoint(x, from.y()), Qt::NoButton, Qt::LeftButton);
+             mouse(k, QEvent::MouseButtonRelease, QPoint(r.right(), from.y()), Qt::LeftButton, Qt::NoButton);
+         },
+         "可以被选中的文字 selectable words"},
+        {"Shift with a click",
+         [&] {
+             const QRect r = doc(k).getElementById("text").boundingClientRect();
+             const QPoint from(r.left() + 1, r.center().y()), to(r.right() - 1, r.center().y());
+             mouse(k, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+             mouse(k, QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
+             QMouseEvent press(QEvent::MouseButtonPress, to, view(k)->mapToGlobal(to), Qt::LeftButton, Qt::LeftButton,
+                               Qt::ShiftModifier);
+             QCoreApplication::sendEvent(view(k), &press);
+             QMouseEvent release(QEvent::MouseButtonRelease, to, view(k)->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                                 Qt::ShiftModifier);
+             QCoreApplication::sendEvent(view(k), &release);
+         },
+         "可以被选中的文字 selectable word"},
+    };
+    for (const Selecting& input : inputs) {
+        SCOPED_TRACE(input.name);
+        scriptUnselect(k);
+        f1().Label13.setTag("之前");
+        input.act();
+        EXPECT_TRUE(waitFor([&] { return f1().Label13.tag().startsWith(input.words); })) << f1().Label13.tag().toStdString();
     }
 }
 

@@ -207,6 +207,48 @@ TEST_F(HintBarTest, APagesElementsNamedLikeTheBarAreLeftAlone) {
     EXPECT_EQ(pageStrip.styleProperty("visibility"), "");
 }
 
+// A page that replaces its content long after its load (past the re-arm job) gets the bar again, once:
+// its document rewritten, its body filled anew, or its document replaced by a javascript: address.
+// Elements of the page's own named like the bar are left as the page made them, and while the hint
+// is off no bar comes.
+TEST_F(HintBarTest, ComesBackOnceWhenThePageReplacesItsContent) {
+    struct Case {
+        const char* name;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"document.open",
+         "document.open();document.write('<html><head><title>重写</title></head><body><p>新的</p>"
+         "<label id=\"Tavrolinid\">页面的</label></body></html>');document.close();"},
+        {"body.innerHTML", "document.body.innerHTML='<p>新的</p><label id=\"Tavrolinid\">页面的</label>';"},
+        {"javascript: address",
+         "location.href='javascript:\"<html><body><p>新的</p><label id=Tavrolinid>页面的</label></body></html>\"';"},
+    };
+    for (const char* hint : {"1", "0"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", 连接提示 " + hint);
+            setSetting("连接提示", "1");
+            const int k = openPage();
+            ASSERT_EQ(bars(k), 11);
+            clock.advance(3000);  // the re-arm job has run
+            setSetting("连接提示", hint);
+            doc(k).evaluate(QString::fromUtf8(c.script));
+            ASSERT_TRUE(waitFor([&] { return has(k, "Tavrolinid") && doc(k).evaluate("document.body.innerText").contains("新的"); }));
+            const int expected = QByteArray(hint) == "1" ? 21 : 10;  // the page's own label, and the program's bar
+            EXPECT_TRUE(waitFor([&] { return bars(k) == expected; })) << bars(k);
+            settle(100);
+            EXPECT_EQ(bars(k), expected);
+            EXPECT_EQ(doc(k).querySelectorAll("[id='Tavrolinid']").first().innerHTML(), "页面的");
+            if (QByteArray(hint) == "1") {
+                status(k, "http://a.cn/x");
+                ASSERT_TRUE(waitFor([&] { return f1().Label1.caption() == "http://a.cn/x"; }));
+                EXPECT_EQ(doc(k).querySelectorAll("[id='Tavrolinid']").last().innerHTML(), "覆盖a.cn/x");
+                EXPECT_EQ(doc(k).querySelectorAll("[id='Tavrolinid']").first().innerHTML(), "页面的");
+            }
+        }
+    }
+}
+
 TEST_F(HintBarTest, HintOffLeavesOnlyLabel1AndTheHiding) {
     setSetting("连接提示", "0");
     const int k = openPage();

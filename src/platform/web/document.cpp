@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QWebElement>
 #include <QWebFrame>
+#include <QWebPage>
 
 namespace web {
 
@@ -207,6 +208,10 @@ QList<Document> Document::frames() const {
 
 QString Document::selectionText() const {
     check();
+    // The engine's own selection where it can tell (the focused frame's): a page's script cannot make it
+    // read otherwise. Another frame's selection is read in its window.
+    QWebPage* page = d_->frame->page();
+    if (page && page->currentFrame() == d_->frame) return page->selectedText();
     return d_->frame->evaluateJavaScript(QStringLiteral("String(window.getSelection())")).toString();
 }
 
