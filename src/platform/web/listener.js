@@ -86,18 +86,19 @@
         var f = blank(null);
         f.clientX = num(first(clientX, e)); f.clientY = num(first(clientY, e));
         f.screenX = num(first(screenX, e)); f.screenY = num(first(screenY, e));
-        f.button = (type === 'mousedown' || type === 'click' || type === 'dblclick' ||
-                    type === 'contextmenu' || type === 'dragstart') ? bit(first(button, e)) : 0;
+        f.button = (type === 'click' || type === 'dblclick' || type === 'contextmenu' || type === 'dragstart') ?
+            bit(first(button, e)) : 0;
         f.keyCode = num(first(keyCode, e));
         f.altKey = first(altKey, e) === true; f.ctrlKey = first(ctrlKey, e) === true;
         f.shiftKey = first(shiftKey, e) === true;
         f.wheelDelta = num(first(wheelDelta, e));
-        if (link.dispatch(windowNumber, type, n, f) === false && type !== 'mousedown') prevent(e);
+        if (link.dispatch(windowNumber, type, n, f) === false) prevent(e);
     }
 
-    // Capturing listeners on the window: they come before the page's own (added later).
-    var types = ['mousedown', 'click', 'dblclick', 'keydown', 'mouseover', 'mousemove', 'contextmenu',
-                 'dragstart', 'selectstart', 'mousewheel'];
+    // Capturing listeners on the window: they come before the page's own (added later). Only events
+    // whose default action the program may refuse: a press, a move and the pointer's coming onto an
+    // element are reported by the view and never refused.
+    var types = ['click', 'dblclick', 'keydown', 'contextmenu', 'dragstart', 'selectstart', 'mousewheel'];
     var onWindow = [];
     for (var i = 0; i < types.length; i++) {
         onWindow.push([types[i], (function (type) {
