@@ -357,3 +357,58 @@ TEST_F(SinkTest, F5ReloadsUnlessAHandlerCancelledIt) {
     ASSERT_TRUE(waitUntil([&] { return downloads["b"] > before && !b->busy(); }));
     EXPECT_EQ(server.requestsFor("/pages/sinks.html").size(), 2);
 }
+
+// The sinks hear the user's input before the page, and their refusals hold where the page's script
+// keeps the program's listener out of its own event flow: a page that makes its document anew and then
+// stops every event in listeners of its own, which come first from then on.
+TEST_F(SinkTest, RefusalsHoldOnAPageThatStopsEveryEvent) {
+    WebBrowser* b = loaded();
+    b->document().evaluate(
+        "document.open();document.write('<html><body style=\"margin:0\">"
+        "<p id=\"text\" style=\"font-size:20px;margin:0;padding:10px\">some selectable words here</p>"
+        "<a id=\"link\" href=\"target.html\" style=\"display:block;padding:10px\">link</a>"
+        "<div id=\"tall\" style=\"height:5000px\">tall</div></body></html>');document.close();"
+        "['mousedown','mouseup','click','dblclick','keydown','contextmenu','mousemove','mouseover','mousewheel',"
+        "'wheel','selectstart','dragstart'].forEach(function(t){"
+        "window.addEventListener(t,function(e){e.stopImmediatePropagation();},true);});");
+    ASSERT_TRUE(waitUntil([&] { return !b->document().getElementById("tall").isNull(); }));
+    DocumentSink sink;
+    sink.attach(b->document());
+    for (const bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed ? "allowed" : "refused");
+        QStringList heard;
+        for (DocumentSink::Handler* h : {&sink.onclick, &sink.oncontextmenu, &sink.onmousewheel, &sink.onselectstart}) {
+            *h = nullptr;
+            *h = [&, allowed](const DocumentEvent& e) {
+                heard << e.type + " " + e.srcElement.id();
+                return allowed;
+            };
+        }
+        services.clearRecords();
+        services.queuePopupNone();
+        const QPoint at = b->document().getElementById("text").boundingClientRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, b->pageWidget()->mapToGlobal(at));
+        QCoreApplication::sendEvent(b->pageWidget(), &menu);
+        EXPECT_EQ(services.popups().size(), allowed ? 1u : 0u) << "the engine's menu";
+        wheel(b, QPoint(100, 300));
+        settle(100);
+        EXPECT_EQ(b->document().scrollPosition().y() > 0, allowed);
+        b->document().scrollTo(0, 0);
+        dragAcrossText(b);
+        EXPECT_EQ(b->document().selectionText().isEmpty(), !allowed);
+        b->document().evaluate("window.getSelection().removeAllRanges()");
+        EXPECT_TRUE(heard.contains("contextmenu text")) << heard.join(", ").toStdString();
+        EXPECT_TRUE(heard.contains("mousewheel tall")) << heard.join(", ").toStdString();
+        EXPECT_TRUE(heard.contains("selectstart text")) << heard.join(", ").toStdString();
+        if (!allowed) {
+            // A refused click on the link follows it nowhere.
+            click(b, "link");
+            settle(200);
+            EXPECT_TRUE(heard.contains("click link")) << heard.join(", ").toStdString();
+            EXPECT_TRUE(server.requestsFor("/pages/target.html").isEmpty());
+        }
+    }
+    // Allowed, the click follows the link.
+    click(b, "link");
+    EXPECT_TRUE(waitUntil([&] { return !server.requestsFor("/pages/target.html").isEmpty(); }));
+}

@@ -5,9 +5,12 @@
 
 #include "platform/rt/error.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTcpServer>
 #include <QTimer>
+
+#include <functional>
 
 using web::WebBrowser;
 
@@ -465,4 +468,49 @@ TEST_F(WebTest, NewWindowHeadersGoWithANavigationOfTheProgram) {
     ASSERT_TRUE(waitUntil([&] { return downloads["b"] > before && !b->busy(); }));
     for (const char* path : {"/pages/links.html", "/pages/target.html"})
         for (const auto& r : server.requestsFor(path)) EXPECT_NE(r.header("user-agent"), "NewWindow/3") << path;
+}
+
+// A gesture of the user's on a page is a press of a button or a key on its view: not a release (the
+// release of the key that answered a box lands on the page afterwards), not a key's repeat. Taking the
+// gesture uses it up.
+TEST_F(WebTest, AGestureIsAPressOnThePageViewAndIsUsedUpOnce) {
+    struct Input {
+        const char* name;
+        std::function<void(QWidget*)> make;
+        bool gesture;
+    };
+    const std::vector<Input> inputs = {
+        {"mouse press", [](QWidget* v) { mouse(v, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton); }, true},
+        {"mouse release", [](QWidget* v) { mouse(v, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton, Qt::NoButton); }, false},
+        {"key press",
+         [](QWidget* v) {
+             QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QCoreApplication::sendEvent(v, &e);
+         },
+         true},
+        {"key release",
+         [](QWidget* v) {
+             QKeyEvent e(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+             QCoreApplication::sendEvent(v, &e);
+         },
+         false},
+        {"key repeat",
+         [](QWidget* v) {
+             QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+             QCoreApplication::sendEvent(v, &e);
+         },
+         false},
+    };
+    web::WebBrowser* b = makeBrowser();
+    ASSERT_TRUE(load(b, server.urlText("/pages/sinks.html")));
+    for (const Input& input : inputs) {
+        SCOPED_TRACE(input.name);
+        b->takeUserGesture();
+        ASSERT_FALSE(b->userGesture());
+        input.make(b->pageWidget());
+        EXPECT_EQ(b->userGesture(), input.gesture);
+        EXPECT_EQ(b->takeUserGesture(), input.gesture);
+        EXPECT_FALSE(b->userGesture()) << "used up";
+        EXPECT_FALSE(b->takeUserGesture());
+    }
 }
