@@ -21,9 +21,8 @@ QList<DocumentSink*>& sinks() {
 
 // The events the program hears from the page view itself (userinput.h).
 bool heardFromTheView(const QString& type) {
-    static const QStringList types = {QStringLiteral("click"),     QStringLiteral("dblclick"),
-                                      QStringLiteral("keydown"),   QStringLiteral("mousedown"),
-                                      QStringLiteral("mouseover"), QStringLiteral("mousemove"),
+    static const QStringList types = {QStringLiteral("click"),       QStringLiteral("dblclick"),
+                                      QStringLiteral("keydown"),     QStringLiteral("mousedown"),
                                       QStringLiteral("contextmenu"), QStringLiteral("mousewheel"),
                                       QStringLiteral("selectionchange")};
     return types.contains(type);
@@ -42,8 +41,8 @@ bool toSinks(QWebFrame* frame, const QWebElement& target, DocumentEvent event) {
 }
 
 // An event the listener of `frame` reports from inside the page. Input the view heard has been
-// answered already: the answer goes back into the page's event flow. Of the rest only the start of a
-// drag or of a selection is the program's to decide.
+// answered already: the answer goes back into the page's event flow. The rest (the pointer's moves,
+// the start of a drag or of a selection outside the view's input) reaches the sinks from here.
 bool dispatchPageEvent(QWebFrame* frame, const QString& type, const QWebElement& target, const QVariantMap& fields) {
     if (!frame) return true;
     if (auto* page = qobject_cast<BrowserPage*>(frame->page())) {

@@ -2,10 +2,11 @@
 // (the web layer calls it when the engine makes the window). It is a function expression: the layer
 // calls it with the frame's link object, then deletes the secret name the link was reached by.
 //
-// What the program hears of the user (clicks, keys, the wheel, menus, moves, selections) comes from
-// the page view itself, where a page's script cannot come between. This listener only carries the
-// program's answers into the page's own event flow, so that the page's listeners see a refused action
-// as refused (`defaultPrevented`), and reports what only the page can see:
+// What the program hears of the user's commands (presses, clicks, keys, the wheel, menus, selections)
+// comes from the page view itself, where a page's script cannot come between. This listener carries
+// the program's answers into the page's own event flow, so that the page's listeners see a refused
+// action as refused (`defaultPrevented`), and reports what the page sees first:
+//  - the pointer's moves, and its coming onto an element (the engine has found the element);
 //  - the start of a drag and of a selection, which the engine decides on inside the page;
 //  - the arrival of the document (parsed; pictures may still be loading);
 //  - a document rewritten in place (document.open, a late document.write);
@@ -59,7 +60,7 @@
         root = [accessor(D, 'documentElement')],
         body = [accessor(D, 'body')],
         ready = [accessor(D, 'readyState')],
-        button = [accessor(M, 'button')],
+        button = [accessor(M, 'button')], buttons = [accessor(M, 'buttons')],
         clientX = [accessor(M, 'clientX')], clientY = [accessor(M, 'clientY')],
         screenX = [accessor(M, 'screenX')], screenY = [accessor(M, 'screenY')],
         keyCode = [accessor(K, 'keyCode')],
@@ -86,8 +87,11 @@
         var f = blank(null);
         f.clientX = num(first(clientX, e)); f.clientY = num(first(clientY, e));
         f.screenX = num(first(screenX, e)); f.screenY = num(first(screenY, e));
-        f.button = (type === 'click' || type === 'dblclick' || type === 'contextmenu' || type === 'dragstart') ?
-            bit(first(button, e)) : 0;
+        var held = first(buttons, e);
+        held = typeof held === 'number' ? (held & 7) : down;
+        f.button = (type === 'mousemove' || type === 'mouseover') ? held :
+            ((type === 'click' || type === 'dblclick' || type === 'contextmenu' || type === 'dragstart') ?
+                bit(first(button, e)) : 0);
         f.keyCode = num(first(keyCode, e));
         f.altKey = first(altKey, e) === true; f.ctrlKey = first(ctrlKey, e) === true;
         f.shiftKey = first(shiftKey, e) === true;
@@ -95,11 +99,14 @@
         if (link.dispatch(windowNumber, type, n, f) === false) prevent(e);
     }
 
-    // Capturing listeners on the window: they come before the page's own (added later). Only events
-    // whose default action the program may refuse: a press, a move and the pointer's coming onto an
-    // element are reported by the view and never refused.
-    var types = ['click', 'dblclick', 'keydown', 'contextmenu', 'dragstart', 'selectstart', 'mousewheel'];
-    var onWindow = [];
+    // Capturing listeners on the window: they come before the page's own (added later). The events
+    // whose default action the program may refuse, and the pointer's moves (reported from here, the
+    // engine having found the element under the pointer already). A press is the view's to report.
+    var types = ['click', 'dblclick', 'keydown', 'contextmenu', 'dragstart', 'selectstart', 'mousewheel',
+                 'mousemove', 'mouseover'];
+    var down = 0;  // the buttons held, where the engine's events do not tell
+    var onWindow = [['mousedown', function (e) { if (user(e)) down |= bit(first(button, e)); }],
+                    ['mouseup', function (e) { if (user(e)) down &= ~bit(first(button, e)); }]];
     for (var i = 0; i < types.length; i++) {
         onWindow.push([types[i], (function (type) {
             return function (e) { if (user(e)) send(type, e); };

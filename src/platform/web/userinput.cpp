@@ -177,13 +177,17 @@ bool UserInput::event(QEvent* event, const std::function<bool()>& engine) {
 }
 
 bool UserInput::mouse(QEvent* event, const std::function<bool()>& engine) {
+    const QEvent::Type type = event->type();
+    const auto* m = type == QEvent::Wheel || type == QEvent::ContextMenu ? nullptr : static_cast<const QMouseEvent*>(event);
+    const bool dragging = type == QEvent::MouseMove && (m->buttons() & Qt::LeftButton);
+    // A move without the left button held goes on as it is: the page's listener reports the moves (no
+    // hit test for each one).
+    if (type == QEvent::MouseMove && !dragging) return engine();
     QPointer<BrowserPage> page = qobject_cast<BrowserPage*>(view_->page());
     if (!page) return engine();
-    const QEvent::Type type = event->type();
     const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
-    const auto* m = dynamic_cast<const QMouseEvent*>(event);
     if (press) page->noteUserInput();
-    // A page no sink listens to is handed on as it is (no hit test for every move).
+    // A page no sink listens to is handed on as it is.
     if (!hasSinkIn(page)) {
         if (type == QEvent::MouseButtonRelease) pressed_ = QWebElement();
         return engine();
@@ -193,11 +197,11 @@ bool UserInput::mouse(QEvent* event, const std::function<bool()>& engine) {
     if (m) at = m->pos();
     else if (const auto* w = dynamic_cast<const QWheelEvent*>(event)) at = w->position().toPoint();
     else if (const auto* c = dynamic_cast<const QContextMenuEvent*>(event)) at = c->pos();
-    const Spot spot = spotAt(at);
+    // A drag needs no element: only the selection it makes counts.
+    const Spot spot = dragging ? Spot() : spotAt(at);
     QHash<QString, bool> answers;
     bool selecting = false;   // this input may select text
     const bool left = m && m->button() == Qt::LeftButton;
-    const bool dragging = type == QEvent::MouseMove && m && (m->buttons() & Qt::LeftButton);
 
     if (press) {
         report(spot, mouseEvent(QStringLiteral("mousedown"), spot, event));
@@ -220,17 +224,9 @@ bool UserInput::mouse(QEvent* event, const std::function<bool()>& engine) {
             selecting = doublePress_ || triple || (m->modifiers() & Qt::ShiftModifier);
         }
     } else if (type == QEvent::MouseMove) {
-        if (spot.element != over_) {
-            over_ = spot.element;
-            report(spot, mouseEvent(QStringLiteral("mouseover"), spot, event));
-        }
-        report(spot, mouseEvent(QStringLiteral("mousemove"), spot, event));
-        answers.insert(QStringLiteral("mouseover"), true);
-        answers.insert(QStringLiteral("mousemove"), true);
-        if (dragging) {
-            answers.insert(QStringLiteral("selectstart"), !selectRefused_);
-            selecting = true;
-        }
+        // A drag selects: the selection start answered at its press holds for the whole drag.
+        answers.insert(QStringLiteral("selectstart"), !selectRefused_);
+        selecting = true;
     } else if (type == QEvent::MouseButtonRelease) {
         if (m && m->button() != Qt::RightButton) {
             const QWebElement target = commonAncestor(pressed_, spot.element);

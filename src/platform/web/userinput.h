@@ -1,6 +1,6 @@
 #pragma once
 // The user's own input on a page view, heard where no page script can come between (web layer
-// internal). Each mouse button, move, wheel turn, menu request and key the view receives reaches the
+// internal). Each mouse button, wheel turn, menu request and key the view receives reaches the
 // document sinks first, with the page's element under the pointer found by a hit test (for keys, the
 // focused element), and only then goes to the engine, with the sinks' answers held for the page's
 // listener to carry into the page (BrowserPage::InputAnswers). So the program hears the user and its
@@ -12,7 +12,8 @@
 //  - contextmenu: a refused one shows no engine menu;
 //  - mousewheel: a refused turn does not reach the engine, the page does not scroll;
 //  - keydown: a refused key is cancelled in the page, and a refused F5 reloads nothing;
-//  - mousemove, and mouseover when the pointer comes onto another element;
+//  - the pointer's moves are reported by the page's listener (the engine finds their element anyway;
+//    nothing is refused in them): a move here only goes on with a selection the user drags;
 //  - selectstart before each selecting input (a press of the left button, a double or triple click,
 //    Shift with a movement key, select-all): when refused, any text the input selected is unselected;
 //  - selectionchange after a selecting input (as above, and a drag with the left button held) changed
@@ -64,7 +65,6 @@ private:
     QPointer<QWebFrame> pressFrame_;
     bool doublePress_ = false;      // the press held now is the second of a double click
     bool selectRefused_ = false;    // the selection the held press makes is refused
-    QWebElement over_;              // the element under the pointer at the last move
     QElapsedTimer sinceDouble_;     // since the last double click (a press soon after is a triple click)
     QPoint doubleAt_;
 };
