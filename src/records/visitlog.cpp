@@ -61,7 +61,7 @@ int VisitLog::countLines(const QByteArray& bytes) {
 QString VisitLog::record(int number, const QString& date, const QString& time, const QString& title,
                          const QString& address) {
     return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')) + kBar + date + QLatin1Char(' ') + time + kBar +
-           rt::left(title, kTitleLength) + kGap + address;
+           rt::leftWhole(title, kTitleLength) + kGap + address;
 }
 
 QString VisitLog::addressOf(const QString& line) {
