@@ -30,6 +30,11 @@ void checkText(const QString& text) {
             fuzz::check(rt::toGbk(text.left(cut.size() + next)).size() > budget, "a cut is the longest that fits");
         }
     }
+    // Text kept in a GBK file: GBK holds what is written, and it reads back exactly, also after a
+    // trip through the code page.
+    const QString kept = rt::encodeForGbkFile(text);
+    fuzz::check(rt::fromGbk(rt::toGbk(kept)) == kept, "kept text is GBK");
+    fuzz::check(rt::decodeFromGbkFile(kept) == text, "kept text reads back");
     for (int i = 0; i < text.size(); ++i) {
         if (!rt::gbkHolds(text, i)) continue;
         const int n = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;

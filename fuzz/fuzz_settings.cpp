@@ -40,6 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString alone = sys::profileStringIn(sys::withProfileString(QByteArray(), kSection, key, value), kSection, key);
     fuzz::check(sys::profileStringIn(written, kSection, key) == alone, "a written value reads as in a file of its own");
     fuzz::check(sys::withProfileString(written, kSection, key, value) == written, "a second write changes nothing");
+    // Every character is kept: a value without what the store's rules drop (a NUL, line breaks, blanks
+    // or quotes around it) and short enough reads back exactly.
+    const bool plain = !value.contains(QChar(0)) && !value.contains(QLatin1Char('\r')) && !value.contains(QLatin1Char('\n')) &&
+                       value.trimmed() == value && !value.startsWith(QLatin1Char('"')) && !value.startsWith(QLatin1Char('\''));
+    if (plain && rt::gbkLength(rt::encodeForGbkFile(value)) <= sys::kProfileValueBytes)
+        fuzz::check(alone == value, "a value reads back as it was written");
     for (const QString& other : kKeys) {
         if (other.trimmed().compare(key.trimmed(), Qt::CaseInsensitive) == 0) continue;
         fuzz::check(sys::profileStringIn(written, kSection, other) == sys::profileStringIn(file, kSection, other),

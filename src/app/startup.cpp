@@ -82,8 +82,9 @@ const char* const kRecordFiles[] = {"\\导航.html", "\\txt\\网址.html", "\\tx
 
 // Before anything reads a setting or a record: the leftovers of rewrites cut short go, and each
 // settings file and record file is looked at once. A file an editor saved as UTF-8 is converted back
-// to GBK (the user is told once, for all of them); a settings file that is missing, cannot be read or
-// lacks the section is named in a message, and the program goes on.
+// to GBK (the user is told once, for all of them, each file with the copy that keeps its original); a
+// settings file that is missing, cannot be read or lacks the section is named in a message, and the
+// program goes on.
 void checkProgramFiles() {
     for (const char* tail : {"", "\\txt", "\\html"})
         rt::step([&] { sys::removeInterruptedRewrites(sys::appPath() + QString::fromUtf8(tail)); });
@@ -93,9 +94,10 @@ void checkProgramFiles() {
             const QString file = forms::txtPath(txt);
             const QString shown = sys::nativePath(file);
             const QString sectionLine = QLatin1Char('[') + forms::kSection + QLatin1Char(']');
-            switch (sys::checkSettingsFile(file, forms::kSection, programKeys(txt))) {
+            QString copy;
+            switch (sys::checkSettingsFile(file, forms::kSection, programKeys(txt), &copy)) {
             case sys::SettingsFileState::Converted:
-                converted << shown;
+                converted << shown + QStringLiteral(" → ") + copy;
                 break;
             case sys::SettingsFileState::NotConverted:
                 ui::services().msgBox(QStringLiteral("设置文件是UTF-8编码，无法转换为GBK：") + shown, ui::vbExclamation,
@@ -119,9 +121,10 @@ void checkProgramFiles() {
     for (const char* tail : kRecordFiles) {
         rt::step([&] {
             const QString file = sys::appPath() + QString::fromUtf8(tail);
-            switch (sys::checkRecordFile(file)) {
+            QString copy;
+            switch (sys::checkRecordFile(file, &copy)) {
             case sys::SettingsFileState::Converted:
-                converted << sys::nativePath(file);
+                converted << sys::nativePath(file) + QStringLiteral(" → ") + copy;
                 break;
             case sys::SettingsFileState::NotConverted:
                 ui::services().msgBox(QStringLiteral("记录文件是UTF-8编码，无法转换为GBK：") + sys::nativePath(file),
@@ -134,7 +137,7 @@ void checkProgramFiles() {
     }
     if (!converted.isEmpty()) {
         rt::step([&] {
-            ui::services().msgBox(QStringLiteral("文件已从UTF-8转换为GBK编码，原文件加后缀.utf8保留：\n") +
+            ui::services().msgBox(QStringLiteral("文件已从UTF-8转换为GBK编码，原文件保留为：\n") +
                                       converted.join(QLatin1Char('\n')),
                                   ui::vbInformation, QString());
         });

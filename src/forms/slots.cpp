@@ -19,7 +19,7 @@ const QString kEllipsis = QString(QChar(0x2026));
 
 QString cutTitle(const QString& title, const QString& count) {
     if (guard([&] { return rt::len(title) <= rt::toInt32(count); })) return title;
-    return rt::left(title, rt::toInt32(count)) + kEllipsis;
+    return rt::leftWhole(title, rt::toInt32(count)) + kEllipsis;
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ AddressBox::AddressBox(Form1& f) : f(f) {
 
 QString AddressBox::shortForm(const QString& text) {
     const int scheme = rt::instr(text, QStringLiteral("://"));
-    QString caption = scheme > 0 ? rt::mid(text, scheme + 3, kShortFormLength) : rt::left(text, kShortFormLength);
+    QString caption =
+        scheme > 0 ? rt::midWhole(text, scheme + 3, kShortFormLength) : rt::leftWhole(text, kShortFormLength);
     const QString ending = rt::right(caption, 5);
     if (ending == QLatin1String(".com/") || ending == QLatin1String(".net/"))
         caption = rt::left(caption, rt::len(caption) - 1);

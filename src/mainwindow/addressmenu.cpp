@@ -72,7 +72,7 @@ void AddressMenu::fillTop() {
             }
             item.setTag(record.address);
             // "&" would mark an access key in a caption: it shows doubled.
-            const QString shown = rt::left(record.address, kTopCaptionLength);
+            const QString shown = rt::leftWhole(record.address, kTopCaptionLength);
             item.setCaption(rt::replace(shown, QStringLiteral("&"), QStringLiteral("&&")));
             item.setVisible(rt::len(shown) > 3);
         });

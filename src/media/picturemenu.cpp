@@ -84,7 +84,7 @@ void PictureMenu::popUp(Form2& v) {
             m.lianjie100(kSource).setCaption(QStringLiteral("来源：") +
                                              (rt::len(address) <= kSourceLength
                                                   ? address
-                                                  : rt::left(address, kSourceLength) + QStringLiteral("…")));
+                                                  : rt::leftWhole(address, kSourceLength) + QStringLiteral("…")));
         });
         step([&] { m.lianjie100(kList).setTag(QStringLiteral("0")); });
     } else {
@@ -105,7 +105,7 @@ void PictureMenu::popUp(Form2& v) {
     const QString ending = rt::lcase(rt::right(address, 3));
     if (ending == QLatin1String("jpg") || ending == QLatin1String("gif") || ending == QLatin1String("bmp") ||
         ending == QLatin1String("png")) {
-        step([&] { m.lianjie100(kSave).setCaption(QStringLiteral("保存图片(") + rt::right(address, 4) + QStringLiteral(")")); });
+        step([&] { m.lianjie100(kSave).setCaption(QStringLiteral("保存图片(") + rt::rightWhole(address, 4) + QStringLiteral(")")); });
     } else {
         step([&] { m.lianjie100(kSave).setCaption(QStringLiteral("保存图片(.格式不明)")); });
     }

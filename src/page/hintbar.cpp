@@ -59,7 +59,7 @@ void HintBar::Command8_Click() {
 const forms::HintBars::Bar& HintBar::barOf(int k) { return f.hintBars.of(f.WebBrowser1(k).document()); }
 QString HintBar::labelText(const QString& text, int hintOpenMode) {
     const QString prefix = hintOpenMode != 0 ? QStringLiteral("新建") : QStringLiteral("覆盖");
-    return prefix + rt::mid(rt::left(text, 67), rt::instr(text, QStringLiteral("://")) + 3, 60);
+    return prefix + rt::midWhole(rt::leftWhole(text, 67), rt::instr(text, QStringLiteral("://")) + 3, 60);
 }
 
 void HintBar::WebBrowser1_StatusTextChange(int Index, const QString& Text) {

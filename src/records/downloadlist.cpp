@@ -39,7 +39,7 @@ DownloadList::DownloadList(Form1& form) : f(form) {
 
 QString DownloadList::recordName(const QString& address) {
     QString name = address.mid(address.lastIndexOf(QLatin1Char('/')) + 1);
-    name = rt::right(name, kNameLength);
+    name = rt::rightWhole(name, kNameLength);
     return rt::replace(name, QStringLiteral("..."), QString());
 }
 

@@ -176,5 +176,5 @@ QString TileLine::withTail(const QString& line, const QString& tail) {
 
 QString TileLine::escape(const QString& value) {
     return rt::htmlEscape(value, rt::kHtmlText | rt::kHtmlBlank | rt::kHtmlTab | rt::kHtmlLineEnds | rt::kHtmlFormFeed |
-                                     rt::kHtmlBacktick);
+                                     rt::kHtmlBacktick | rt::kHtmlControls);
 }

@@ -9,9 +9,10 @@
 // picture address that starts with the same text alone, and a width of 200 is changed in `width=`
 // and nowhere else.
 //
-// Values stand unquoted. Written values are escaped (blanks, quotes, "<", ">", "&", "=", "`", tabs and
-// line ends, and characters that GBK cannot hold become character references), so a title with a
-// blank or a ">" stays one attribute; read values are decoded, so a field reads back as it was typed.
+// Values stand unquoted. Written values are escaped (blanks, quotes, "<", ">", "&", "`", tabs, line ends
+// and the other control characters, and characters that GBK cannot hold become character references;
+// a NUL, which no page holds, is left out), so a title with a blank or a ">" stays one attribute; read
+// values are decoded, so a field reads back as it was typed.
 // The tail is the text after the line's first "</a>"; a line without one has no tail to edit.
 #include <QString>
 #include <QStringList>

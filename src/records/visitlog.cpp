@@ -6,6 +6,7 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/error.h"
 #include "platform/rt/format.h"
+#include "platform/rt/gbk.h"
 #include "platform/rt/text.h"
 #include "platform/sys/programfolder.h"
 #include "platform/sys/textfile.h"
@@ -61,23 +62,51 @@ int VisitLog::countLines(const QByteArray& bytes) {
 QString VisitLog::record(int number, const QString& date, const QString& time, const QString& title,
                          const QString& address) {
     return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')) + kBar + date + QLatin1Char(' ') + time + kBar +
-           rt::left(title, kTitleLength) + kGap + address;
+           rt::leftWhole(title, kTitleLength) + kGap + address;
+}
+
+namespace {
+
+// Where the gap after the title of a line of the record's shape starts, or -1. The gap follows a title
+// of at most 19 characters (stored, its references take more), which may itself end in blanks or hold
+// six in a row: the title ends at the last gap within reach that is not followed by a blank (an
+// address never starts with one).
+int titleEnd(const QString& line) {
+    const bool shaped = line.size() > kFixed && line.mid(3, 1) == kBar && line.mid(kFixed - 1, 1) == kBar;
+    if (!shaped) return -1;
+    // A stored character takes at most 8 places ("&#65533;"; a pair "&#128512;" is two characters).
+    constexpr int kStoredTitleLength = kTitleLength * 8;
+    int end = -1;
+    for (int at = kFixed; at <= kFixed + kStoredTitleLength && at + kGap.size() <= line.size(); ++at) {
+        const int after = at + kGap.size();
+        if (line.midRef(at, kGap.size()) == kGap && (after == line.size() || line[after] != QLatin1Char(' ')) &&
+            rt::decodeFromGbkFile(line.mid(kFixed, at - kFixed)).size() <= kTitleLength)
+            end = at;
+    }
+    return end;
+}
+
+// The line with its title, if it has one, passed through `convert`.
+template <class Convert>
+QString withTitle(const QString& line, Convert convert) {
+    const int end = titleEnd(line);
+    if (end < 0) return line;
+    return line.left(kFixed) + convert(line.mid(kFixed, end - kFixed)) + line.mid(end);
+}
+
+}  // namespace
+
+QString VisitLog::stored(const QString& line) {
+    return withTitle(line, [](const QString& title) { return rt::encodeForGbkFile(title); });
+}
+
+QString VisitLog::shown(const QString& storedLine) {
+    return withTitle(storedLine, [](const QString& title) { return rt::decodeFromGbkFile(title); });
 }
 
 QString VisitLog::addressOf(const QString& line) {
-    const bool shaped = line.size() > kFixed && line.mid(3, 1) == kBar && line.mid(kFixed - 1, 1) == kBar;
-    if (shaped) {
-        // The gap follows a title of at most 19 characters, which may itself end in blanks or hold six
-        // in a row: the address starts after the last gap within reach that is not followed by a
-        // blank (an address never starts with one).
-        int address = -1;
-        for (int at = kFixed; at <= kFixed + kTitleLength && at + kGap.size() <= line.size(); ++at) {
-            const int after = at + kGap.size();
-            if (line.midRef(at, kGap.size()) == kGap && (after == line.size() || line[after] != QLatin1Char(' ')))
-                address = after;
-        }
-        if (address >= 0) return web::addressFromRecord(line.mid(address, kAddressLength));
-    }
+    const int end = titleEnd(line);
+    if (end >= 0) return web::addressFromRecord(line.mid(end + kGap.size(), kAddressLength));
     const int http = line.indexOf(QStringLiteral("http"), 0, Qt::CaseInsensitive);
     if (http < 0) return QString();
     return web::addressFromRecord(line.mid(http, kAddressLength));
@@ -108,7 +137,7 @@ void VisitLog::Command12_Click() {
     });
     if (!built) return;
     step([&] { forms::window<Form3>().List1.addItem(line, 0); });
-    if (!step([&] { sys::appendLine(file, line); })) {
+    if (!step([&] { sys::appendLine(file, stored(line)); })) {
         ui::refuse(kNotWritten + sys::nativePath(file));
     }
 }

@@ -30,7 +30,7 @@ void VisitLogWindow::Form_Load() {
     if (!sys::fileExists(Form3::logFile())) return;
     QStringList lines;
     step([&] { lines = sys::readLines(Form3::logFile()); });
-    for (const QString& line : lines) step([&] { w.List1.addItem(line, 0); });
+    for (const QString& line : lines) step([&] { w.List1.addItem(VisitLog::shown(line), 0); });
 }
 
 void VisitLogWindow::Form_Resize() {

@@ -10,6 +10,8 @@
 #include "platform/ui/services.h"
 #include "tabs/tabslots.h"
 
+#include <QUrl>
+
 using rt::guard;
 using rt::step;
 
@@ -23,9 +25,10 @@ bool NewWindowRouting::linkFiltered(const QString& list, const QString& bytes, c
         if (n >= 0) searched = rt::left(link, n);
     });
     if (searched.isEmpty()) return false;
+    const QString reads = QUrl::fromPercentEncoding(searched.toUtf8());
     for (const QString& item : list.split(QLatin1Char('>'))) {
         if (item.isEmpty()) continue;
-        if (rt::instr(searched, item, rt::TextCompare) > 0) return true;
+        if (rt::instr(searched, item, rt::TextCompare) > 0 || rt::instr(reads, item, rt::TextCompare) > 0) return true;
     }
     return false;
 }

@@ -45,7 +45,8 @@ public:
     void WebBrowser1_NewWindow2(int Index, web::WebBrowser*& ppDisp, bool& Cancel);
 
     // True when the filter list `list` refuses `link` with `bytes` (the setting 字节) characters
-    // searched.
+    // searched. An item is looked for in the searched part as the page reports it and as it reads
+    // (percent-encoded UTF-8 decoded), so an item in any script finds the links that hold it.
     static bool linkFiltered(const QString& list, const QString& bytes, const QString& link);
 
     // The notice of a window the user did not ask for, dropped because every tab is taken.

@@ -74,7 +74,8 @@ void TabPageItems::shortUrlAnswer() {
     const bool replied = step([&] {
         const web::Document doc = forms::form14().WebBrowser1.document();
         if (doc.url() != web::addressText(web::addressFromText(request.requestUrl))) rt::raise(rt::ObjectVariableNotSet);
-        reply = doc.documentElement().outerHTML();
+        // As received: the engine gives no markup for the root of an XML reply.
+        reply = doc.receivedText();
     });
     if (!replied) {
         step([&] { ui::services().msgBox(kShortUrlNoReply, ui::vbExclamation, kShortUrlTitle); });

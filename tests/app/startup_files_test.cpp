@@ -52,7 +52,7 @@ struct FileCase {
 const FileCase kCases[] = {
     {"UTF8 settings file",
      [](const QString& d) { put(d + "/txt/应用.txt", asUtf8(d + "/txt/应用.txt", "Zelvaro浏览器", "测试浏览器")); },
-     {"文件已从UTF-8转换为GBK编码，原文件加后缀.utf8保留：\n%1/txt/应用.txt"},
+     {"文件已从UTF-8转换为GBK编码，原文件保留为：\n%1/txt/应用.txt → %1/txt/应用.txt.utf8"},
      {},
      {"txt/应用.txt.utf8"},
      "测试浏览器"},
@@ -61,7 +61,8 @@ const FileCase kCases[] = {
          put(d + "/txt/应用.txt", asUtf8(d + "/txt/应用.txt", "Zelvaro浏览器", "测试浏览器"));
          put(d + "/txt/fg.txt", asUtf8(d + "/txt/fg.txt", "关闭=×", "关闭=关"));
      },
-     {"文件已从UTF-8转换为GBK编码，原文件加后缀.utf8保留：\n%1/txt/应用.txt\n%1/txt/fg.txt"},
+     {"文件已从UTF-8转换为GBK编码，原文件保留为：\n%1/txt/应用.txt → %1/txt/应用.txt.utf8\n"
+      "%1/txt/fg.txt → %1/txt/fg.txt.utf8"},
      {},
      {"txt/应用.txt.utf8", "txt/fg.txt.utf8"},
      "测试浏览器"},
@@ -72,8 +73,9 @@ const FileCase kCases[] = {
          put(d + "/txt/xiazai.html", QString("1 <a href=\"http://a.cn/文件.zip\">文件.zip</a><br>\r\n").toUtf8());
          put(d + "/txt/liulan.txt", QString("1 标题 😀 http://a.cn/\r\n").toUtf8());
      },
-     {"文件已从UTF-8转换为GBK编码，原文件加后缀.utf8保留：\n%1/导航.html\n%1/txt/网址.html\n%1/txt/xiazai.html\n"
-      "%1/txt/liulan.txt"},
+     {"文件已从UTF-8转换为GBK编码，原文件保留为：\n%1/导航.html → %1/导航.html.utf8\n"
+      "%1/txt/网址.html → %1/txt/网址.html.utf8\n%1/txt/xiazai.html → %1/txt/xiazai.html.utf8\n"
+      "%1/txt/liulan.txt → %1/txt/liulan.txt.utf8"},
      {},
      {"导航.html.utf8", "txt/网址.html.utf8", "txt/xiazai.html.utf8", "txt/liulan.txt.utf8"},
      "Zelvaro浏览器"},
@@ -82,7 +84,8 @@ const FileCase kCases[] = {
          put(d + "/txt/应用.txt", asUtf8(d + "/txt/应用.txt", "Zelvaro浏览器", "测试浏览器"));
          put(d + "/txt/网址.html", ("\xEF\xBB\xBF" + kFavoriteLine).toUtf8());
      },
-     {"文件已从UTF-8转换为GBK编码，原文件加后缀.utf8保留：\n%1/txt/应用.txt\n%1/txt/网址.html"},
+     {"文件已从UTF-8转换为GBK编码，原文件保留为：\n%1/txt/应用.txt → %1/txt/应用.txt.utf8\n"
+      "%1/txt/网址.html → %1/txt/网址.html.utf8"},
      {},
      {"txt/应用.txt.utf8", "txt/网址.html.utf8"},
      "测试浏览器"},
@@ -190,6 +193,30 @@ TEST_F(AppTest, UTF8FavoritesKeepTheirRecordsThroughAChange) {
     EXPECT_TRUE(lines[0].contains("www：example：cn"));
     EXPECT_EQ(lines[1] + "\r\n", kFavoriteLine);
     EXPECT_EQ(bytesOf(file + ".utf8"), kFavoriteLine.toUtf8());
+}
+
+// A favorites file with an emoji and Hangul converted, saved as UTF-8 by an editor again and converted
+// again: the first copy still holds those characters, the second original goes to a copy of its own,
+// and the message names the copy it kept.
+TEST_F(AppTest, ASecondConversionKeepsTheFirstCopy) {
+    const QString d = folder.path();
+    const QString file = d + "/txt/网址.html";
+    const QByteArray first = (kFavoriteLine + QString::fromUtf8("<a title=http://a.cn/한 id=2>한국어 😀</a><br><br>\r\n")).toUtf8();
+    put(file, first);
+    ASSERT_TRUE(start());
+    EXPECT_EQ(services.messages(),
+              QStringList{"文件已从UTF-8转换为GBK编码，原文件保留为：\n" + file + " → " + file + ".utf8"});
+    stop();
+    services.clearRecords();
+
+    const QByteArray second = rt::fromGbk(bytesOf(file)).toUtf8();
+    put(file, second);
+    ASSERT_TRUE(start());
+    EXPECT_EQ(services.messages(),
+              QStringList{"文件已从UTF-8转换为GBK编码，原文件保留为：\n" + file + " → " + file + ".utf8.2"});
+    EXPECT_EQ(bytesOf(file + ".utf8"), first);
+    EXPECT_EQ(bytesOf(file + ".utf8.2"), second);
+    EXPECT_TRUE(QString::fromUtf8(bytesOf(file + ".utf8")).contains(QString::fromUtf8("한국어 😀")));
 }
 
 // Converted once: the next start finds GBK and says nothing.

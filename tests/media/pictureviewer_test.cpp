@@ -466,6 +466,19 @@ TEST_F(PictureTest, TheMenuShowsALocalPicturesPathCutAfter19Characters) {
     }
 }
 
+// A character outside the basic plane where the cut falls is left out whole, in the path and in the
+// ending of 保存图片.
+TEST_F(PictureTest, TheMenuNeverShowsHalfACharacter) {
+    QTemporaryDir shortDir(QStringLiteral("/tmp/zvXXXXXX"));
+    ASSERT_TRUE(shortDir.isValid());
+    // "/tmp/zvXXXXXX/" is 14 units: the emoji of the first name is the 19th character of the path.
+    const QString path = shortDir.path() + QStringLiteral("/abcd😀e.png");
+    ASSERT_EQ(path.indexOf(QStringLiteral("😀")), 18);
+    writeFile(path, png(120, 90, 3000));
+    ASSERT_TRUE(show(path));
+    EXPECT_EQ(caption(menu(), 1), "来源：" + path.left(18) + "…");
+}
+
 TEST_F(PictureTest, TheMenuShowsAWebPicturesHostAndTheAddresssEnding) {
     struct Case {
         const char* path;

@@ -224,6 +224,15 @@ TEST_F(DownloadSavingTest, NamesAreOfferedCleanedWithTheirExtensionAndSavedInThe
         {"/c/18", "attachment; filename*=UTF-8''%ED%95%9C%EA%B8%80%F0%9F%98%80.txt", "한글😀.txt"},
         {"/c/19", QByteArray("attachment; filename=\"") + QByteArray("\xb1\xa8\xb8\xe6.doc") + "\"", "报告.doc"},
         {"/c/资料.pdf", "", "资料.pdf"},
+        // Names in the character set they declare, or that their bytes are in: Latin-1 when they are
+        // neither UTF-8 nor GBK.
+        {"/c/22", "attachment; filename*=GBK''%D6%D0%CE%C4.txt", "中文.txt"},
+        {"/c/23", "attachment; filename*=gb2312'zh'%B1%A8%B8%E6.doc", "报告.doc"},
+        {"/c/24", "attachment; filename*=ISO-8859-1'en'caf%E9%20cr%E8me.txt", "café crème.txt"},
+        {"/c/25", "attachment; filename*=utf-8''%D8%B9%D8%B1%D8%A8%D9%8A.txt", "عربي.txt"},
+        {"/c/26", QByteArray("attachment; filename=\"caf\xE9.txt\""), "café.txt"},
+        {"/c/27", QByteArray("attachment; filename=\"ni\xF1o \xE0 la cr\xE8me.txt\""), "niño à la crème.txt"},
+        {"/c/28", "attachment; filename*=x-no-such-charset''zz.txt; filename=\"plain.txt\"", "plain.txt"},
         // Nothing left of the name: the address's last part, else "download".
         {"/c/21", "attachment; filename=\"...\"", "21"},
         {"/c/", "attachment; filename=\".\"", "download"},
@@ -245,12 +254,48 @@ TEST_F(DownloadSavingTest, NamesAreOfferedCleanedWithTheirExtensionAndSavedInThe
     EXPECT_TRUE(entries(home.path()).filter(QStringLiteral("bashrc")).isEmpty());
 }
 
+// A name longer than the file system takes (255 bytes in UTF-8) is offered shortened, its extension
+// kept and no character cut in half, and the download is saved under it.
+TEST_F(DownloadSavingTest, ANameTooLongForTheFileSystemIsOfferedShortened) {
+    struct Case {
+        const char* path;
+        QString sent;
+        QString offered;
+    };
+    const Case cases[] = {
+        {"/long/1", QString(300, 'n') + ".zip", QString(251, 'n') + ".zip"},
+        {"/long/2", QString(5000, 'n') + ".tar.gz", QString(252, 'n') + ".gz"},
+        {"/long/3", QString(200, QChar(0xD55C)) + ".txt", QString(83, QChar(0xD55C)) + ".txt"},  // 3 bytes each
+        {"/long/4", "a" + QString(100, QChar(0x4E2D)) + QStringLiteral("😀😀😀") + ".pdf",
+         "a" + QString(83, QChar(0x4E2D)) + ".pdf"},
+        {"/long/5", QString(300, 'x'), QString(255, 'x')},                                   // no extension
+        {"/long/6", "a." + QString(300, 'e'), "a." + QString(253, 'e')},                       // no sensible one
+        {"/long/7", QString(251, 'n') + ".zip", QString(251, 'n') + ".zip"},                 // fits: whole
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const QByteArray body = serve(QString::fromUtf8(c.path), "attachment; filename*=UTF-8''" + QUrl::toPercentEncoding(c.sent));
+        services.clearRecords();
+        services.queueSaveInFolder(chosen);
+        ASSERT_TRUE(startDownload(QString::fromUtf8(c.path)));
+        const QString offered = services.boxes(ShownBox::SaveFile).back().prompt;
+        EXPECT_EQ(offered.toStdString(), c.offered.toStdString());
+        EXPECT_LE(offered.toUtf8().size(), 255);
+        EXPECT_TRUE(waitFor([&] { return contents(chosen + QLatin1Char('/') + c.offered) == body; }))
+            << entries(chosen).join('|').toStdString();
+        settle(50);
+        EXPECT_TRUE(services.messages().isEmpty()) << services.messages().join('|').toStdString();
+        for (const QString& e : entries(chosen)) QFile::remove(chosen + QLatin1Char('/') + e);
+    }
+}
+
+// A name the person types too long for the folder is refused with the message, and nothing is left.
 TEST_F(DownloadSavingTest, ANameTooLongForTheFolderIsRefusedWithTheMessage) {
     const QString name = QString(300, QLatin1Char('n')) + QStringLiteral(".zip");
-    serve("/long", "attachment; filename=\"" + name.toUtf8() + "\"");
-    services.queueSaveInFolder(chosen);
+    serve("/long", "attachment; filename=\"a.zip\"");
+    services.queueSaveFile(chosen + QLatin1Char('/') + name);
     ASSERT_TRUE(startDownload("/long"));
-    EXPECT_EQ(services.boxes(ShownBox::SaveFile).back().prompt.toStdString(), name.toStdString());
+    EXPECT_EQ(services.boxes(ShownBox::SaveFile).back().prompt.toStdString(), "a.zip");
     ASSERT_TRUE(waitFor([&] { return !services.messages().isEmpty(); }));
     EXPECT_EQ(services.messages().join('|').toStdString(), (QStringLiteral("下载失败：") + name).toStdString());
     EXPECT_TRUE(entries(chosen).isEmpty());

@@ -83,7 +83,7 @@ TEST(TileLine, WritesOnlyInsideTheField) {
         QString line;
         const char* id;
         const char* field;
-        const char* value;
+        QString value;
         QString expected;
     };
     const std::vector<Case> cases = {
@@ -105,17 +105,22 @@ TEST(TileLine, WritesOnlyInsideTheField) {
         {"empty value stays apart from the next attribute", "<a href=x><img id=T title=t src=y></a>", "T",
          "title", "", "<a href=x><img id=T title=\"\" src=y></a>"},
         {"missing field", "<a href=x><img id=T src=y></a>", "T", "width", "5", "<a href=x><img id=T src=y></a>"},
+        // Control characters other than tabs and line ends as references; a NUL, which no page holds, is
+        // left out.
+        {"control characters in a hand-edited line", "<a href=x><img id=T width=200 height=90 src=y></a>", "T",
+         "width", QStringLiteral("a b\"'<>&=") + QChar(0) + QChar(1) + QChar(0x7F),
+         "<a href=x><img id=T width=a&#32;b&quot;&#39;&lt;&gt;&amp;=&#1;&#127; height=90 src=y></a>"},
         {"missing id", kTile10, "TavrolinOK1", "title", "x", kTile10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString out = TileLine::withField(c.line, QString::fromUtf8(c.id), QString::fromUtf8(c.field),
-                                                QString::fromUtf8(c.value));
+        const QString out =
+            TileLine::withField(c.line, QString::fromUtf8(c.id), QString::fromUtf8(c.field), c.value);
         EXPECT_EQ(out, c.expected);
         QString back;
         if (out != c.line) {
             ASSERT_TRUE(TileLine::field(out, QString::fromUtf8(c.id), QString::fromUtf8(c.field), &back));
-            EXPECT_EQ(back, QString::fromUtf8(c.value));
+            EXPECT_EQ(back, QString(c.value).remove(QChar(0)));
         }
     }
 }

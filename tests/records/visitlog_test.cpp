@@ -134,6 +134,10 @@ TEST_F(VisitLogTest, AddressesOfLines) {
         {"007║12-08-2026 09:05:07║한      http://x/ni%C3%B1o/%ED%95%9C.zip", "http://x/niño/한.zip"},
         {"a line of another shape http://example.com/b", "http://example.com/b"},
         {"no address at all", ""},
+        // A title kept with references: longer in the file than 19 characters.
+        {"008║12-08-2026 09:05:07║&#54620;&#44397;&#50612; &#54168;&#51060;&#51648; &#128512;      http://x.org/d",
+         "http://x.org/d"},
+        {"009║12-08-2026 09:05:07║R&#38;#38;D      http://x.org/e", "http://x.org/e"},
     };
     for (const Case& c : cases) EXPECT_EQ(VisitLog::addressOf(QString::fromUtf8(c.line)), QString::fromUtf8(c.address)) << c.line;
 }
@@ -255,6 +259,65 @@ TEST_F(VisitLogTest, ClearEmptiesListAndFileAfterYes) {
     EXPECT_EQ(logBytes(), QByteArray());
     visit("/two", "二");
     EXPECT_TRUE(logLines().value(0).startsWith("001║"));
+}
+
+// Titles in every script: the window shows the title as it was, the file keeps what GBK cannot hold
+// as character references, and the window loaded again from the file (as at the next start) shows
+// the same lines. A title that itself holds "&" or a reference reads back as it was too.
+TEST_F(VisitLogTest, TitlesInEveryScriptReadBackFromTheFile) {
+    struct Case {
+        const char* name;
+        const char* source;  // the title as the page writes it
+        const char* title;   // as the page reads, cut to 19 characters
+    };
+    const Case cases[] = {
+        {"Chinese", "中文网页", "中文网页"},
+        {"Hangul and emoji", "한국어 페이지 😀", "한국어 페이지 😀"},
+        {"accents", "Niño café crème brûlée", "Niño café crème brû"},
+        {"Arabic", "صفحة عربية", "صفحة عربية"},
+        {"emoji where the cut falls", "一二三四五六七八九十一二三四五六七八😀", "一二三四五六七八九十一二三四五六七八"},
+        {"ampersands and references", "R&amp;D &amp;#54620;&amp;#38;#1;", "R&D &#54620;&#38;#1"},
+        {"entities", "&amp;amp; &amp;lt;&amp;#20013;", "&amp; &lt;&#20013;"},
+    };
+    QStringList shown;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = QStringLiteral("/t") + QString::number(shown.size());
+        visit(path, c.source);
+        const QString line = "║12-08-2026 09:05:07║" + QString::fromUtf8(c.title) + "      " + server.urlText(path);
+        ASSERT_EQ(window().List1.listCount(), shown.size() + 1);
+        EXPECT_EQ(window().List1.list(0).mid(3), line);
+        EXPECT_EQ(VisitLog::addressOf(window().List1.list(0)), server.urlText(path));
+        EXPECT_EQ(VisitLog::addressOf(logLines().last()), server.urlText(path));
+        shown.prepend(window().List1.list(0));
+    }
+    // The file is GBK and holds no "?" for a character.
+    EXPECT_FALSE(logBytes().contains('?'));
+    EXPECT_EQ(rt::toGbk(rt::fromGbk(logBytes())), logBytes());
+    EXPECT_TRUE(logLines()[1].contains("&#54620;&#44397;&#50612; &#54168;&#51060;&#51648; &#128512;"));
+    // Loaded again from the file.
+    window().unload();
+    Form3& w = window();
+    ASSERT_EQ(w.List1.listCount(), shown.size());
+    for (int i = 0; i < shown.size(); ++i) EXPECT_EQ(w.List1.list(i), shown[i]) << i;
+}
+
+// Lines written before titles were kept whole read as they always did: their "?", entities and
+// references of characters GBK holds stay as they stand.
+TEST_F(VisitLogTest, LinesAlreadyInTheFileReadAsBefore) {
+    const QStringList old = {
+        "001║12-08-2026 09:05:07║??? ??? ?      http://x.org/a",
+        "002║12-08-2026 09:05:07║R&D &amp; &#20013; &#38;x &#x54620;      http://x.org/b",
+        "003║12-08-2026 09:05:07║一二三四五六七八九十一二三四五六七八九      http://x.org/c",
+        "a hand-written line &#20013;",
+    };
+    writeLog(rt::toGbk(old.join("\r\n") + "\r\n"));
+    Form3& w = window();
+    ASSERT_EQ(w.List1.listCount(), old.size());
+    for (int i = 0; i < old.size(); ++i) EXPECT_EQ(w.List1.list(old.size() - 1 - i), old[i]) << i;
+    visit("/next", "新");
+    EXPECT_TRUE(logLines().value(4).startsWith("005║")) << logLines().value(4).toStdString();
+    EXPECT_EQ(logLines().mid(0, 4), old);
 }
 
 TEST_F(VisitLogTest, AReloadedWindowShowsTheFileOnce) {

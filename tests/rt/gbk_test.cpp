@@ -111,4 +111,49 @@ TEST(Gbk, HoldsTellsWhatSurvivesTheCodePage) {
     EXPECT_FALSE(rt::gbkHolds("a", 1));
 }
 
+// Text kept in a GBK file: what GBK cannot hold as references, an "&" before "#" as "&#38;"; it reads
+// back exactly, and the stored form is GBK.
+TEST(Gbk, KeptTextReadsBackInEveryScript) {
+    const struct { const char* name; QString text; const char* stored; } cases[] = {
+        {"Chinese", QString::fromUtf8("文泉驿微米黑"), "文泉驿微米黑"},
+        {"Hangul", QString::fromUtf8("http://host/한국"), "http://host/&#54620;&#44397;"},
+        {"accents GBK holds and does not", QString::fromUtf8("café niño"), "café ni&#241;o"},
+        {"Arabic", QString::fromUtf8("عربي"), "&#1593;&#1585;&#1576;&#1610;"},
+        {"emoji", QString::fromUtf8("a😀b"), "a&#128512;b"},
+        {"lone surrogates", units({0xDC00, 'x', 0xD800}), "&#56320;x&#55296;"},
+        {"invisible characters", units({0xFEFF, 0x200D}), "&#65279;&#8205;"},
+        {"text like a reference", QString::fromUtf8("&#54620;&amp;&#38;"), "&#38;#54620;&amp;&#38;#38;"},
+        {"an ampersand alone", QString::fromUtf8("R&D & 중"), "R&D & &#51473;"},
+        {"an ampersand before a reference", QString::fromUtf8("&한"), "&&#54620;"},
+        {"an ampersand at the end", QString::fromUtf8("a&"), "a&"},
+        {"empty", QString(), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString stored = rt::encodeForGbkFile(c.text);
+        EXPECT_EQ(stored, QString::fromUtf8(c.stored));
+        EXPECT_EQ(rt::fromGbk(rt::toGbk(stored)), stored);
+        EXPECT_EQ(rt::decodeFromGbkFile(stored), c.text);
+    }
+    // Every character of the basic plane, and one beyond it, alone and after an ampersand.
+    QString every;
+    for (uint u = 1; u < 0x10000; ++u) every += QChar(ushort(u));
+    every += QString::fromUtf8("😀&");
+    EXPECT_EQ(rt::decodeFromGbkFile(rt::encodeForGbkFile(every)), every);
+    QString afterAmpersands;
+    for (uint u = 0x20; u < 0x3000; u += 7) afterAmpersands += QLatin1Char('&') + QChar(ushort(u));
+    EXPECT_EQ(rt::decodeFromGbkFile(rt::encodeForGbkFile(afterAmpersands)), afterAmpersands);
+}
+
+// A read limited to some bytes of the stored text never splits a reference.
+TEST(Gbk, KeptTextCutsWholeReferences) {
+    const QString stored = QStringLiteral("ab&#54620;中&#38;#");
+    const struct { int bytes; const char* read; } cases[] = {
+        {0, ""}, {2, "ab"}, {9, "ab"}, {10, "ab한"}, {11, "ab한"}, {12, "ab한中"}, {16, "ab한中"},
+        {17, "ab한中&"}, {18, "ab한中&#"}, {-1, "ab한中&#"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rt::decodeFromGbkFile(stored, c.bytes), QString::fromUtf8(c.read)) << c.bytes;
+}
+
 }  // namespace

@@ -22,6 +22,42 @@ TEST(TextFunctions, PositionsStartAtOne) {
     EXPECT_EQ(rt::right(s, 0), "");
 }
 
+// The cuts of shown text count code units as left, right and mid do; a surrogate pair the cut would
+// split is left out whole. Text in every script without such a pair is cut exactly as before.
+TEST(TextFunctions, WholeCharacterCuts) {
+    struct Case {
+        const char* name;
+        const char* text;
+        int start, length;
+        const char* left;   // leftWhole(text, length)
+        const char* right;  // rightWhole(text, length)
+        const char* mid;    // midWhole(text, start, length)
+    };
+    const Case cases[] = {
+        {"Chinese", "一二三四五", 2, 3, "一二三", "三四五", "二三四"},
+        {"Hangul", "한국어 페이지", 3, 3, "한국어", "페이지", "어 페"},
+        {"accents", "niño café", 3, 4, "niño", "café", "ño c"},
+        {"Arabic", "صفحة عربية", 2, 2, "صف", "ية", "فح"},
+        {"emoji split at the end", "ABCD😀EFGH", 1, 5, "ABCD", "EFGH", "ABCD"},
+        {"emoji split at the start", "ABCD😀EFGH", 6, 4, "ABCD", "EFGH", "EFG"},
+        {"emoji kept", "ABCD😀EFGH", 5, 6, "ABCD😀", "😀EFGH", "😀EFGH"},
+        {"only emoji", "😀😀😀", 2, 3, "😀", "😀", "😀"},
+        {"nothing left", "😀", 1, 1, "", "", ""},
+        {"longer than the text", "a😀", 1, 9, "a😀", "a😀", "a😀"},
+        {"none", "a😀", 1, 0, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(rt::leftWhole(text, c.length), QString::fromUtf8(c.left));
+        EXPECT_EQ(rt::rightWhole(text, c.length), QString::fromUtf8(c.right));
+        EXPECT_EQ(rt::midWhole(text, c.start, c.length), QString::fromUtf8(c.mid));
+    }
+    EXPECT_EQ(errorOf([] { rt::leftWhole("abc", -1); }), rt::InvalidProcedureCall);
+    EXPECT_EQ(errorOf([] { rt::rightWhole("abc", -1); }), rt::InvalidProcedureCall);
+    EXPECT_EQ(errorOf([] { rt::midWhole("abc", 0, 1); }), rt::InvalidProcedureCall);
+}
+
 TEST(TextFunctions, InvalidArgumentsRaiseInvalidProcedureCall) {
     const std::function<void()> calls[] = {
         [] { rt::mid("abc", 0); },

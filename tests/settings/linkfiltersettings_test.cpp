@@ -2,6 +2,10 @@
 #include "pages_fixture.h"
 
 #include "settings/linkfiltersettings.h"
+#include "support/http_server.h"
+#include "tabs/newwindowrouting.h"
+
+#include <QMouseEvent>
 
 TEST_F(PagesTest, LinkFilterListIsStoredWholeOnlyOnADoubleClick) {
     app("Lv20", "a>b");
@@ -59,4 +63,41 @@ TEST_F(PagesTest, LinkFilterHints) {
     EXPECT_EQ(w.Label3.caption(), "添加：字符> (最后一个不加'>')，双击：保存内容");
     EXPECT_EQ(w.Picture2.top(), w.Text51(1).height() + 630);
     EXPECT_EQ(w.Picture2.left(), 1800);
+}
+
+// An item in any script is kept as typed and refuses the new windows of links that hold it: the link
+// hovered last is the one the page reports, its characters as they read.
+TEST_F(PagesTest, LinkFilterItemsInEveryScriptRefuseTheirLinks) {
+    const char* const items[] = {"광고", "广告", "anúncio", "إعلان", "😀ad"};
+    TestHttpServer server;
+    for (const char* item : items) {
+        SCOPED_TRACE(item);
+        const QString word = QString::fromUtf8(item);
+        Form5& w = open();
+        w.Text51(1).setText(QStringLiteral("adserver>") + word);
+        w.Text51.onDblClick(1);
+        EXPECT_EQ(app("Lv20"), QStringLiteral("adserver>") + word);
+        app("过滤连接", "1");
+        app("字节", "");
+        close(w);
+
+        const QString page = QStringLiteral("/links/") + QString::number(&item - items);
+        server.addPage(page, "<html><head><meta charset=\"utf-8\"><title>links</title></head><body>"
+                             "<a id=\"blank\" href=\"/" + word.toUtf8() + "/x.html\" target=\"_blank\">open</a></body></html>");
+        const int k = forms::openInNewTab(f1(), server.urlText(page));
+        ASSERT_TRUE(waitFor([&] { return f1().lv(k).caption().contains(QStringLiteral("links")); }));
+        QWidget* view = f1().WebBrowser1(k).pageWidget();
+        const QPoint at = f1().WebBrowser1(k).document().getElementById(QStringLiteral("blank")).boundingClientRect().center();
+        QMouseEvent over(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &over);
+        ASSERT_TRUE(waitFor([&] { return QUrl::fromPercentEncoding(f1().lastHoveredLink.toUtf8()).contains(word); }));
+        services.clearRecords();
+        QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &release);
+        ASSERT_TRUE(waitFor([&] { return !messagesShown().empty(); }));
+        EXPECT_EQ(messagesShown()[0].prompt, QString::fromUtf8(NewWindowRouting::kFilteredMessage));
+        EXPECT_FALSE(f1().lv(k + 1).visible());
+    }
 }

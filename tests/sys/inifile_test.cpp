@@ -51,6 +51,13 @@ const ReadCase kReads[] = {
     {"no final line end", "[Zelvaro]\r\nUA=8", "Zelvaro", "UA", "8"},
     {"value ends at NUL", "[Zelvaro]\r\nUA=ab{NUL}cd\r\n", "Zelvaro", "UA", "ab"},
     {"empty key asked", "[Zelvaro]\r\n=1\r\n", "Zelvaro", "", ""},
+    // Character references: only those the store writes are read, so a value written by hand reads as
+    // it always did unless it holds one.
+    {"reference of a character GBK cannot hold", "[Zelvaro]\r\nUA=a&#54620;&#128512;b\r\n", "Zelvaro", "UA",
+     "a\xED\x95\x9C\xF0\x9F\x98\x80" "b"},
+    {"references the store never writes stay", "[Zelvaro]\r\nUA=&#20013;&amp;&#x54620;&#054620;&#38;x&#;&#9999999;\r\n",
+     "Zelvaro", "UA", "&#20013;&amp;&#x54620;&#054620;&#38;x&#;&#9999999;"},
+    {"an escaped ampersand before a number sign", "[Zelvaro]\r\nUA=R&#38;#38;D\r\n", "Zelvaro", "UA", "R&#38;D"},
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
@@ -121,7 +128,17 @@ TEST_F(Profile, ValuesRoundTripInGbk) {
         {"微软雅黑", "微软雅黑"},
         {"Zelvaro/1.0 (X11; Linux x86_64)", "Zelvaro/1.0 (X11; Linux x86_64)"},
         {"║分隔║", "║分隔║"},
-        {"a😀b", "a?b"},                 // outside GBK: the codec's replacement
+        {"a😀b", "a😀b"},               // outside GBK: kept as a reference
+        {"http://host/한국", "http://host/한국"},
+        {"Zv 브라우저 ñ", "Zv 브라우저 ñ"},
+        {"/home/u/그림/skin.jpg", "/home/u/그림/skin.jpg"},
+        {"광고>adclick", "광고>adclick"},
+        {"café niño", "café niño"},
+        {"صفحة عربية", "صفحة عربية"},
+        {"\xEF\xBB\xBF\xEF\xBF\xBD\xE2\x80\x8D", "\xEF\xBB\xBF\xEF\xBF\xBD\xE2\x80\x8D"},  // U+FEFF, U+FFFD, a joiner
+        // text that looks like a reference reads back as it was typed
+        {"&#54620; &#38; &amp; R&D &#", "&#54620; &#38; &amp; R&D &#"},
+        {"&#38;#54620;", "&#38;#54620;"},
         {"line1\r\nline2\n", "line1line2"},  // a line break would split the line
         {"  padded  ", "padded"},
         {"'quoted'", "quoted"},
@@ -133,6 +150,10 @@ TEST_F(Profile, ValuesRoundTripInGbk) {
     }
     sys::writeProfileString(file(), "Zelvaro", "界面图片", "中");
     EXPECT_EQ(bytesOf(native()), QByteArray("[Zelvaro]\r\n\xbd\xe7\xc3\xe6\xcd\xbc\xc6\xac=\xd6\xd0\r\n"));
+    // what GBK cannot hold goes to the file as references, and an ampersand before "#" as one
+    sys::writeProfileString(file(), "Zelvaro", "界面图片", "中한😀&#");
+    EXPECT_EQ(bytesOf(native()),
+              QByteArray("[Zelvaro]\r\n\xbd\xe7\xc3\xe6\xcd\xbc\xc6\xac=\xd6\xd0&#54620;&#128512;&#38;#\r\n"));
     // a value ends at its first NUL: no NUL byte reaches the file
     sys::writeProfileString(file(), "Zelvaro", "界面图片", QString("ab") + QChar(0) + "cd");
     EXPECT_EQ(bytesOf(native()), QByteArray("[Zelvaro]\r\n\xbd\xe7\xc3\xe6\xcd\xbc\xc6\xac=ab\r\n"));
@@ -244,6 +265,12 @@ TEST_F(Profile, ReadsAreCutAt665BytesOnACharacterBoundary) {
         {QString(665, 'x'), QString(665, 'x')},
         {"a" + QString(400, QChar(0x4E2D)), "a" + QString(332, QChar(0x4E2D))},  // 1 + 664 bytes
         {QString(400, QChar(0x4E2D)), QString(332, QChar(0x4E2D))},              // 664: never half of one
+        // a reference is never cut: 83 of 8 bytes each are 664
+        {QString(100, QChar(0xD55C)), QString(83, QChar(0xD55C))},
+        {"x" + QString(100, QChar(0xD55C)), "x" + QString(83, QChar(0xD55C))},  // 665
+        {"xx" + QString(100, QChar(0xD55C)), "xx" + QString(82, QChar(0xD55C))},
+        // "&#38;" ends at the 665th byte and stands for the "&" of "&#"
+        {QString(660, 'x') + "&#y", QString(660, 'x') + "&"},
     };
     for (const auto& c : cases) {
         sys::writeProfileString(file(), "Zelvaro", "Lv20", c.value);

@@ -92,12 +92,14 @@ TEST_F(SettingsFile, ConvertedFileReadsTheKeysAsGbk) {
     EXPECT_EQ(bytesOf(path()), kGbk);
     EXPECT_EQ(sys::getProfileString(file(), "Zelvaro", "软件命名"), "浏览器");
     EXPECT_EQ(sys::getProfileString(file(), "Zelvaro", "启动主页"), "导航.html");
-    // Characters GBK cannot hold become "?", the copy keeps them.
+    // Characters GBK cannot hold become "?", the copy keeps them (this second conversion's own copy).
     const QByteArray withEmoji = QString("[Zelvaro]\r\n软件命名=a😀\r\n").toUtf8();
     putBytes(path(), withEmoji);
-    ASSERT_EQ(check(), SettingsFileState::Converted);
+    QString kept;
+    ASSERT_EQ(sys::checkSettingsFile(file(), "Zelvaro", kKeys, &kept), SettingsFileState::Converted);
     EXPECT_EQ(sys::getProfileString(file(), "Zelvaro", "软件命名"), "a?");
-    EXPECT_EQ(bytesOf(sys::utf8CopyOf(file())), withEmoji);
+    EXPECT_EQ(bytesOf(kept), withEmoji);
+    EXPECT_EQ(bytesOf(sys::utf8CopyOf(file())), kUtf8);
 }
 
 // GBK bytes that happen to be valid UTF-8 ("路录" is C2 B7 C2 BC): the program's key reads as GBK, so
@@ -110,6 +112,33 @@ TEST_F(SettingsFile, GbkThatIsValidUtf8StaysWhenItsKeysReadAsGbk) {
     EXPECT_EQ(bytesOf(path()), bytes);
     // The same bytes with keys that only read as UTF-8 are converted.
     EXPECT_TRUE(sys::isUtf8Settings(bytes, "Zelvaro", {"·¼", "UA"}));
+}
+
+// Every conversion keeps its original in a copy of its own: an earlier copy is never replaced, and
+// the check names the copy.
+TEST_F(SettingsFile, EachConversionKeepsItsOwnCopy) {
+    const QByteArray originals[] = {QString("[Zelvaro]\r\n软件命名=한국어😀\r\n").toUtf8(),
+                                    QString("[Zelvaro]\r\n软件命名=第二\r\n").toUtf8(),
+                                    QString("[Zelvaro]\r\n软件命名=第三\r\n").toUtf8()};
+    const QString copies[] = {sys::utf8CopyOf(file()), sys::utf8CopyOf(file()) + ".2", sys::utf8CopyOf(file()) + ".3"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(sys::nextUtf8CopyOf(file()), copies[i]);
+        putBytes(path(), originals[i]);
+        QString kept;
+        EXPECT_EQ(sys::checkSettingsFile(file(), "Zelvaro", {"软件命名"}, &kept), SettingsFileState::Converted);
+        EXPECT_EQ(kept, copies[i]);
+        for (int j = 0; j <= i; ++j) EXPECT_EQ(bytesOf(copies[j]), originals[j]) << j;
+    }
+    // A record file the same way; a copy name taken by a folder or a link is passed over too.
+    const QString record = sys::appPath() + "\\txt\\网址.html";
+    ASSERT_TRUE(QDir().mkpath(sys::utf8CopyOf(record)));
+    ASSERT_TRUE(QFile::link("/nonexistent", sys::utf8CopyOf(record) + ".2"));
+    putBytes(native("txt/网址.html"), QString("1 한 http://a.cn/\r\n").toUtf8());
+    QString kept;
+    EXPECT_EQ(sys::checkRecordFile(record, &kept), SettingsFileState::Converted);
+    EXPECT_EQ(kept, sys::utf8CopyOf(record) + ".3");
+    EXPECT_EQ(bytesOf(kept), QString("1 한 http://a.cn/\r\n").toUtf8());
 }
 
 TEST_F(SettingsFile, MissingAndUnreadableFiles) {

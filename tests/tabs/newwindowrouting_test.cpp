@@ -341,6 +341,11 @@ TEST(LinkFilter, ComparesEveryItemOverTheSearchedPartOfTheLink) {
         {"click", "99999999999", "http://x.cn/click", true},
         {"click", "40", "", false},                              // no link hovered yet
         {"ad>click", "", "", false},
+        // an item in any script finds a link that holds it percent-encoded
+        {"광고", "", "http://x.cn/%EA%B4%91%EA%B3%A0/1", true},
+        {"ad>广告", "40", "http://x.cn/%E5%B9%BF%E5%91%8A", true},
+        {"😀", "", "http://x.cn/a%F0%9F%98%80", true},
+        {"광고", "", "http://x.cn/%EA%B4%91", false},
     };
     for (const FilterCase& c : cases) {
         EXPECT_EQ(NewWindowRouting::linkFiltered(QString::fromUtf8(c.list), QString::fromUtf8(c.bytes),

@@ -354,6 +354,54 @@ TEST_F(ShortUrl, ReplyWithoutAShortAddressShowsNothing) {
     EXPECT_FALSE(timer(Job::ShortUrlAnswer).enabled());
 }
 
+// The service answers in XML, as it does, or in HTML: the short address is found in the reply as it
+// arrived; an error reply offers nothing and leaves the clipboard alone.
+TEST_F(ShortUrl, XmlAndHtmlRepliesAreReadAsReceived) {
+    struct Case {
+        const char* name;
+        const char* path;
+        const char* contentType;
+        const char* body;
+        const char* shortAddress;  // "" for none
+    };
+    const Case cases[] = {
+        {"XML", "/xml/shorten.xml", "application/xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<urls><url><url_short>http://t.cn/RzXml01</url_short>"
+         "<url_long>http://tab.example/</url_long><type>0</type></url></urls>",
+         "http://t.cn/RzXml01"},
+        {"XML as text", "/text-xml/shorten.xml", "text/xml",
+         "<?xml version=\"1.0\"?><urls><url><url_short>http://t.cn/RzXml02</url_short></url></urls>",
+         "http://t.cn/RzXml02"},
+        {"HTML", "/html/shorten.xml", "text/html",
+         "<html><body><urls><url><url_short>http://t.cn/RzHtml3</url_short></url></urls></body></html>",
+         "http://t.cn/RzHtml3"},
+        {"XML error", "/xml-error/shorten.xml", "application/xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<error><request>/short_url/shorten.xml</request>"
+         "<error_code>400</error_code><error>40022:source paramter(appkey) is missing</error></error>",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.clearRecords();
+        server.addPage(QString::fromUtf8(c.path), c.body, c.contentType);
+        const QString request = requestFor("http://tab.example/", QString::fromUtf8(c.path));
+        fetchNow(request);
+        services.queueInput(QString::fromUtf8(c.shortAddress));
+        answer(request, "http://tab.example/");
+        const auto inputs = services.boxes(ShownBox::Input);
+        if (*c.shortAddress) {
+            ASSERT_EQ(inputs.size(), 1u);
+            EXPECT_EQ(inputs[0].defaultText, QString::fromUtf8(c.shortAddress));
+            EXPECT_EQ(services.clipboard(), QString::fromUtf8(c.shortAddress));
+        } else {
+            EXPECT_TRUE(services.boxes().empty());
+            EXPECT_EQ(services.clipboard(), "before");
+        }
+        EXPECT_FALSE(timer(Job::ShortUrlAnswer).enabled());
+        services.setClipboard("before");
+    }
+}
+
 TEST_F(ShortUrl, NothingAskedNothingShown) {
     forms::start(f1(), Job::ShortUrlAnswer);
     clock.advance(1000);

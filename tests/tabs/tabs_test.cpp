@@ -238,6 +238,12 @@ TEST_F(TabsTest, TitlesAreCutToTheCharacterCount) {
         {"5", "abcde", "     abcde"},
         {"", "没有字数的时候整个标题都显示", "     没有字数的时候整个标题都显示"},
         {"x", "字数不是数字", "     字数不是数字"},
+        // A character outside the basic plane counts two and is never cut in half: kept whole or left out.
+        {"5", "ABCD😀EFGH", "     ABCD…"},
+        {"6", "ABCD😀EFGH", "     ABCD😀…"},
+        {"5", "한국어 페이지😀", "     한국어 페…"},
+        {"3", "ñé😀", "     ñé…"},
+        {"4", "عربي😀😀", "     عربي…"},
     };
     for (const auto& c : cases) {
         setAppSetting("字数", QString::fromUtf8(c.count));
@@ -293,6 +299,15 @@ TEST_F(TabsTest, BackgroundOpenKeepsTheFrontAndFillsTheTitleLater) {
     EXPECT_EQ(f().lv(3).caption(), QStringLiteral("悄悄打开的页"));
     EXPECT_FALSE(f().Timer4(2).enabled());
     EXPECT_EQ(f().Label9.caption(), "2");
+}
+
+TEST_F(TabsTest, BackgroundTitleIsCutWithoutSplittingACharacter) {
+    openPage(QStringLiteral("前台"));
+    setAppSetting("字数", "5");
+    const int k = tabs->opening.openInBackground(pageFile(QStringLiteral("ABCD😀EFGH")));
+    ASSERT_TRUE(waits::until([&] { return docTitle(k) == QStringLiteral("ABCD😀EFGH"); }));
+    clock.advance(1000);
+    EXPECT_EQ(f().lv(k).caption(), QStringLiteral("ABCD…"));
 }
 
 TEST_F(TabsTest, TitleJobEndsWhenItsTabIsClosed) {

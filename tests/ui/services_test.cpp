@@ -16,6 +16,19 @@
 
 namespace {
 
+// Runs `act` on the real box once it is open (the call that opens it returns when it is closed).
+void whenBoxOpens(const std::function<void(QWidget*)>& act) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        timer->stop();
+        timer->deleteLater();
+        act(box);
+    });
+    timer->start(20);
+}
+
 TEST(ScriptedServices, EmptyQueuesAnswerYesForYesNoBoxesAndOkElse) {
     ScriptedServices s;
     EXPECT_EQ(ui::services().msgBox("q", ui::vbYesNo + ui::vbQuestion, ""), ui::vbYes);
@@ -87,12 +100,7 @@ TEST(RealBoxes, PromptsAreShownAsPlainText) {
         QStringList plainLabels;  // the labels showing the prompt, as plain text
     };
     const auto answerWhenShown = [&](Seen& seen) {
-        auto* timer = new QTimer;
-        QObject::connect(timer, &QTimer::timeout, [timer, &seen, &prompt] {
-            QWidget* box = QApplication::activeModalWidget();
-            if (!box) return;
-            timer->stop();
-            timer->deleteLater();
+        whenBoxOpens([&seen, &prompt](QWidget* box) {
             seen.found = true;
             for (QLabel* label : box->findChildren<QLabel*>()) {
                 if (label->text() == prompt && label->textFormat() == Qt::PlainText) seen.plainLabels << label->text();
@@ -100,7 +108,6 @@ TEST(RealBoxes, PromptsAreShownAsPlainText) {
             if (auto* message = qobject_cast<QMessageBox*>(box)) EXPECT_EQ(message->textFormat(), Qt::PlainText);
             if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
         });
-        timer->start(20);
     };
     Seen message;
     answerWhenShown(message);
@@ -112,6 +119,58 @@ TEST(RealBoxes, PromptsAreShownAsPlainText) {
     EXPECT_EQ(ui::services().inputBox(prompt, QStringLiteral("<i>标题</i>"), QStringLiteral("x"), 0, 0), QString());
     EXPECT_TRUE(input.found);
     EXPECT_EQ(input.plainLabels, QStringList{prompt});
+}
+
+// The real boxes show every prompt as it is written, "&" included: the prompt as drawn is the same
+// text drawn by a label of the same font and size that takes "&" as a plain character.
+TEST(RealBoxes, AmpersandsInPromptsAreDrawnAsWritten) {
+    ASSERT_EQ(dynamic_cast<ScriptedServices*>(&ui::services()), nullptr);
+    const QString prompts[] = {
+        QStringLiteral("http://127.0.0.1:8080/pages/three?a=1&b=2#frag"),
+        QStringLiteral("时间颜色(&1) ( 灰色 )"),
+        QStringLiteral("R&D && &&& &"),
+    };
+    // Draws the label that shows `prompt` in the open box, and the same text in a label that has no
+    // part in any shortcut; false when the box shows no such label.
+    const auto drawnAsWritten = [](QWidget* box, const QString& prompt, bool* same) {
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text() != prompt) continue;
+            QLabel plain;
+            plain.setTextFormat(Qt::PlainText);
+            plain.setText(prompt);
+            plain.setFont(label->font());
+            plain.setPalette(label->palette());
+            plain.setAlignment(label->alignment());
+            plain.setWordWrap(label->wordWrap());
+            plain.setIndent(label->indent());
+            plain.setMargin(label->margin());
+            plain.setContentsMargins(label->contentsMargins());
+            plain.setFrameStyle(label->frameStyle());
+            plain.setTextInteractionFlags(label->textInteractionFlags());
+            plain.resize(label->size());
+            const auto drawn = [](QLabel& l) { return l.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+            *same = drawn(*label) == drawn(plain);
+            return true;
+        }
+        return false;
+    };
+    for (const QString& prompt : prompts) {
+        SCOPED_TRACE(prompt.toStdString());
+        for (const bool input : {false, true}) {
+            SCOPED_TRACE(input ? "input box" : "message box");
+            bool found = false, same = false;
+            whenBoxOpens([&](QWidget* box) {
+                found = drawnAsWritten(box, prompt, &same);
+                if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
+            });
+            if (input)
+                ui::services().inputBox(prompt, QStringLiteral("短网址"), QStringLiteral("x"), 0, 0);
+            else
+                ui::services().msgBox(prompt, ui::vbOKOnly, QString());
+            EXPECT_TRUE(found);
+            EXPECT_TRUE(same);
+        }
+    }
 }
 
 // A real box lies over the active window. When that window is destroyed while the box is open (a
@@ -136,17 +195,11 @@ TEST(RealBoxes, AWindowDestroyedUnderAnOpenBoxCancelsIt) {
         QApplication::setActiveWindow(window);
         ASSERT_EQ(QApplication::activeWindow(), window);
         bool destroyed = false;
-        auto* timer = new QTimer;
-        QObject::connect(timer, &QTimer::timeout, [&, timer] {
-            QWidget* box = QApplication::activeModalWidget();
-            if (!box) return;
-            timer->stop();
-            timer->deleteLater();
+        whenBoxOpens([&](QWidget* box) {
             EXPECT_EQ(box->parentWidget(), window);
             delete window;
             destroyed = true;
         });
-        timer->start(20);
         c.ask();
         EXPECT_TRUE(destroyed);
     }

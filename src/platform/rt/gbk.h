@@ -29,4 +29,18 @@ QString gbkLeft(const QString& text, int bytes);
 // after a trip through GBK: a file in the code page can hold it as it is.
 bool gbkHolds(const QString& text, int i);
 
+// Plain text kept whole in a GBK file (the settings store's values, the visit log's titles). Every
+// character GBK cannot hold is written as the decimal character reference of its code point
+// ("&#54620;"; a surrogate pair as one reference, a lone surrogate as its own), and an "&" that is
+// followed by "#" as "&#38;", so that no text of the user's is ever taken for a reference. Text GBK
+// holds whole and without "&#" is written as it is.
+QString encodeForGbkFile(const QString& text);
+
+// Reads back what encodeForGbkFile wrote, exactly: a reference "&#N;" (decimal, no leading zero) of a
+// character GBK cannot hold, and "&#38;" followed by "#"; every other "&" stays as it stands, so text
+// written before, or by hand, reads as it always did unless it holds such a reference. With `bytes`
+// at or above 0, only the longest start of the stored text that takes at most that many bytes in GBK
+// is read; a double-byte character and a reference that would be split are left out whole.
+QString decodeFromGbkFile(const QString& stored, int bytes = -1);
+
 }  // namespace rt

@@ -28,6 +28,12 @@ const char* reference(QChar c, unsigned chars) {
     }
 }
 
+// A control character that has no set of its own (tabs, line ends and form feeds have theirs).
+bool isControl(QChar c) {
+    const ushort u = c.unicode();
+    return (u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != '\f') || u == 0x7F;
+}
+
 // A decimal or hexadecimal character reference at `pos` ("&#32;", "&#x20;"): its length and code
 // point, or 0.
 int numericReference(const QString& value, int pos, uint* codePoint) {
@@ -69,6 +75,8 @@ QString htmlEscape(const QString& text, unsigned chars) {
             if (!gbkHoldsIdeograph(c)) ++unsure;
         } else if (const char* ref = reference(c, chars)) {
             extra += int(qstrlen(ref)) - 1;
+        } else if ((chars & kHtmlControls) && isControl(c)) {
+            extra += 4;
         }
     }
     const bool outsideGbk = unsure && !(chars & kHtmlKeepOutsideGbk) && rt::fromGbk(rt::toGbk(text)) != text;
@@ -79,7 +87,8 @@ QString htmlEscape(const QString& text, unsigned chars) {
         const QChar c = text[i];
         if (c.unicode() < 0x80) {
             if (const char* ref = reference(c, chars)) out += QLatin1String(ref);
-            else out += c;
+            else if (!(chars & kHtmlControls) || !isControl(c)) out += c;
+            else if (c.unicode() != 0) out += QStringLiteral("&#%1;").arg(c.unicode());
             continue;
         }
         const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();

@@ -28,6 +28,9 @@ enum HtmlChars : unsigned {
     kHtmlBreakBeforeTags = 1u << 10,
     // Characters GBK cannot hold stay as they are (for text that is escaped again when written).
     kHtmlKeepOutsideGbk = 1u << 11,
+    // The other control characters (U+0001 to U+001F, U+007F) as references; a NUL, which no page
+    // can hold (it reads as U+FFFD), is left out.
+    kHtmlControls = 1u << 12,
 
     kHtmlNone = 0,
     // Text content and quoted attribute values.

@@ -34,6 +34,29 @@ QString right(const QString& text, int length) {
     return text.right(length);
 }
 
+QString midWhole(const QString& text, int start, int length) {
+    QString cut = mid(text, start, length);
+    if (cut.isEmpty()) return cut;
+    const int from = start - 1;
+    const int to = from + cut.size();  // the first unit after the cut
+    // A low surrogate whose high one lies before the cut, a high surrogate whose low one lies after it.
+    if (cut.at(0).isLowSurrogate() && from > 0 && text.at(from - 1).isHighSurrogate()) cut.remove(0, 1);
+    if (!cut.isEmpty() && cut.at(cut.size() - 1).isHighSurrogate() && to < text.size() && text.at(to).isLowSurrogate())
+        cut.chop(1);
+    return cut;
+}
+
+QString leftWhole(const QString& text, int length) {
+    if (length < 0) raise(InvalidProcedureCall);
+    return length == 0 ? QString() : midWhole(text, 1, length);
+}
+
+QString rightWhole(const QString& text, int length) {
+    if (length < 0) raise(InvalidProcedureCall);
+    if (length >= text.size()) return text;
+    return length == 0 ? QString() : midWhole(text, text.size() - length + 1, length);
+}
+
 int instr(const QString& text, const QString& find, Compare compare) {
     return instr(1, text, find, compare);
 }

@@ -23,6 +23,14 @@ QString mid(const QString& text, int start, int length);
 QString left(const QString& text, int length);
 QString right(const QString& text, int length);
 
+// The same cuts for text a user sees (captions, menu items, titles): they count code units as mid,
+// left and right do, but a character outside the basic plane (a surrogate pair) that the cut would
+// split in two is left out whole, so no half of one is ever shown. midWhole is the cut; leftWhole
+// and rightWhole take the start and the end of the text through it.
+QString midWhole(const QString& text, int start, int length);
+QString leftWhole(const QString& text, int length);
+QString rightWhole(const QString& text, int length);
+
 // Position of the first `find` in `text` at or after `start`; 0 when not found, when `text` is empty or
 // when `start` lies beyond its end. An empty `find` gives `start`.
 int instr(const QString& text, const QString& find, Compare compare = BinaryCompare);

@@ -120,7 +120,7 @@ QString readableValue(QString value) {
     }
     const int nul = value.indexOf(QChar(0));
     if (nul >= 0) value.truncate(nul);
-    return rt::gbkLeft(value, kProfileValueBytes);
+    return rt::decodeFromGbkFile(value, kProfileValueBytes);
 }
 
 // A name or value as the file can hold it: it ends at its first NUL, as a text handed to the platform's
@@ -233,7 +233,7 @@ QByteArray withProfileString(const QByteArray& bytes, const QString& section, co
     const QString sectionName = cleanName(section);
     const QString keyName = cleanName(key);
     if (sectionName.isEmpty() || keyName.isEmpty()) return bytes;
-    const QString cleanValue = withoutLineBreaks(value);
+    const QString cleanValue = rt::encodeForGbkFile(withoutLineBreaks(value));
     QList<Line> lines = parseFile(bytes);
 
     const int header = findSection(lines, sectionName);

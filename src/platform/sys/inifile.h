@@ -7,16 +7,22 @@
 // - blanks around a value are dropped, and a value in matching quotes (single or double) is returned
 //   without them;
 // - the first of duplicate keys (and of duplicate sections) wins; lines without "=" are ignored;
-// - a read gives at most 665 bytes in GBK, cut before a double-byte character that would be split,
-//   and ends at the first NUL; an absent file, section or key reads as "".
+// - a read gives at most 665 bytes of the value as the file holds it, cut before a double-byte
+//   character or a character reference that would be split, and ends at the first NUL; an absent
+//   file, section or key reads as "".
 // A write replaces the value of the key where it stands (the line keeps its line end), adds a new key
 // at the end of its section and a new section at the end of the file (creating the file), each new
 // line ending with CR LF, and keeps every other line byte for byte. An empty value is written as
 // "key="; a value ends at its first NUL, and CR and LF are removed from it, which would break the line.
 // Section and key names are cleaned the same way on reads and writes (they end at their first NUL and
 // lose CR and LF), so a name reads back what was written under it.
-// Characters outside GBK are stored as the codec's replacement. The file is rewritten whole and
-// atomically; a write that fails (missing folder, read-only file) leaves it as it was and is silent.
+// Every other character of a value is kept: the characters GBK cannot hold (Hangul, emoji, most
+// accented letters, Arabic) are written as decimal character references and read back as the
+// characters (rt::encodeForGbkFile, rt::decodeFromGbkFile), so a value reads back exactly as it was
+// written, blanks around it, quotes around it and line breaks aside, up to the 665 bytes a read gives.
+// A value written by hand reads as it always did, unless it holds such a reference ("&#54620;" reads
+// as 한). The file is rewritten whole and atomically; a write that fails (missing folder, read-only
+// file) leaves it as it was and is silent.
 #include <QByteArray>
 #include <QString>
 

@@ -6,6 +6,8 @@
 #include "platform/sys/programfolder.h"
 #include "platform/sys/textfile.h"
 
+#include <QFileInfo>
+
 namespace sys {
 namespace {
 
@@ -83,35 +85,49 @@ bool isUtf8Record(const QByteArray& bytes) {
 
 QString utf8CopyOf(const QString& file) { return nativePath(file) + QStringLiteral(".utf8"); }
 
+QString nextUtf8CopyOf(const QString& file) {
+    const QString first = utf8CopyOf(file);
+    for (int n = 1; n <= 9999; ++n) {
+        const QString copy = n == 1 ? first : first + QLatin1Char('.') + QString::number(n);
+        if (!QFileInfo::exists(copy) && !QFileInfo(copy).isSymLink()) return copy;
+    }
+    return QString();
+}
+
 namespace {
 
 // Reads a program file and converts it to GBK when `isUtf8` says its bytes are UTF-8: the original
 // first goes to its ".utf8" copy, so that a failure never leaves the user without it. `fine` is what
 // a file that is not converted is.
 template <class IsUtf8, class Fine>
-SettingsFileState convertWhenUtf8(const QString& file, IsUtf8 isUtf8, Fine fine) {
+SettingsFileState convertWhenUtf8(const QString& file, IsUtf8 isUtf8, Fine fine, QString* keptCopy) {
     QByteArray bytes;
     int error = 0;
     if (!readFileBytes(file, bytes, &error))
         return error == rt::FileNotFound ? SettingsFileState::Missing : SettingsFileState::Unreadable;
     if (!isUtf8(bytes)) return fine(bytes);
-    if (!replaceFileBytes(utf8CopyOf(file), bytes)) return SettingsFileState::NotConverted;
+    const QString copy = nextUtf8CopyOf(file);
+    if (copy.isEmpty() || !replaceFileBytes(copy, bytes)) return SettingsFileState::NotConverted;
     if (!replaceFileBytes(file, rt::toGbk(utf8Text(bytes)))) return SettingsFileState::NotConverted;
+    if (keptCopy) *keptCopy = copy;
     return SettingsFileState::Converted;
 }
 
 }  // namespace
 
-SettingsFileState checkSettingsFile(const QString& file, const QString& section, const QStringList& keys) {
+SettingsFileState checkSettingsFile(const QString& file, const QString& section, const QStringList& keys,
+                                    QString* keptCopy) {
     return convertWhenUtf8(
         file, [&](const QByteArray& bytes) { return isUtf8Settings(bytes, section, keys); },
         [&](const QByteArray& bytes) {
             return hasProfileSection(bytes, section) ? SettingsFileState::Fine : SettingsFileState::NoSection;
-        });
+        },
+        keptCopy);
 }
 
-SettingsFileState checkRecordFile(const QString& file) {
-    return convertWhenUtf8(file, isUtf8Record, [](const QByteArray&) { return SettingsFileState::Fine; });
+SettingsFileState checkRecordFile(const QString& file, QString* keptCopy) {
+    return convertWhenUtf8(
+        file, isUtf8Record, [](const QByteArray&) { return SettingsFileState::Fine; }, keptCopy);
 }
 
 }  // namespace sys

@@ -5,7 +5,9 @@
 // every key that is not plain ASCII as absent. At start the program looks at each settings file once:
 // - a file that is valid UTF-8 (a byte-order mark allowed), not plain ASCII, and holds the program's
 //   keys only when read as UTF-8 is converted back to GBK; the file as it was is kept beside it with
-//   the suffix ".utf8" (an older copy of that name is replaced). "Only when read as UTF-8": read so,
+//   the suffix ".utf8", or ".utf8.2", ".utf8.3" and so on when earlier copies are there: a copy kept
+//   once is never replaced (a file converted, saved as UTF-8 again and converted again keeps both
+//   originals). "Only when read as UTF-8": read so,
 //   the section holds at least one of the keys given, and read as GBK, it holds none of those whose
 //   names are not plain ASCII (a file whose names are all plain ASCII is judged by its bytes alone);
 // - a file that cannot be read, or that lacks the section, is reported as such and left as it is;
@@ -27,21 +29,26 @@ namespace sys {
 enum class SettingsFileState {
     Fine,          // GBK (or plain ASCII) with the section; a record file: not UTF-8
     Missing,       // no such file
-    Converted,     // was UTF-8, now GBK; the original is `utf8CopyOf(file)`
+    Converted,     // was UTF-8, now GBK; the original is in the copy the check names
     NotConverted,  // is UTF-8, but the file or its copy could not be written: left as it was
     Unreadable,    // there, but cannot be read (a folder, no permission, a read error)
     NoSection,     // read, but without the section (settings files only)
 };
 
 // Looks at one settings file and converts it when it is UTF-8 (see above). `keys` are names of keys
-// the program reads from it.
-SettingsFileState checkSettingsFile(const QString& file, const QString& section, const QStringList& keys);
+// the program reads from it. For a converted file, `keptCopy` receives the native path of the copy
+// that keeps the original.
+SettingsFileState checkSettingsFile(const QString& file, const QString& section, const QStringList& keys,
+                                    QString* keptCopy = nullptr);
 
 // Looks at one record file and converts it when it is UTF-8 (see above). Never gives NoSection.
-SettingsFileState checkRecordFile(const QString& file);
+SettingsFileState checkRecordFile(const QString& file, QString* keptCopy = nullptr);
 
-// Where the UTF-8 original of a converted file is kept: the file's native path with ".utf8".
+// Where the first UTF-8 original of a converted file is kept: the file's native path with ".utf8".
 QString utf8CopyOf(const QString& file);
+// Where the next one goes: the first of ".utf8", ".utf8.2", ".utf8.3", ... that no file takes; ""
+// when thousands are taken.
+QString nextUtf8CopyOf(const QString& file);
 
 // True when the bytes are UTF-8 by the strict rules: no overlong forms, no surrogates, nothing past
 // U+10FFFF, no sequence cut off.

@@ -129,7 +129,15 @@ public:
         dialog->setTextValue(defaultText);
         dialog->setOkButtonText(QStringLiteral("确定"));
         dialog->setCancelButtonText(QStringLiteral("取消"));
-        for (QLabel* label : dialog->findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            label->setTextFormat(Qt::PlainText);
+            // The prompt is text as written: with the line edit as its buddy, an "&" would mark an
+            // access key and vanish. Set again, the text loses the mark the buddy gave it.
+            label->setBuddy(nullptr);
+            const QString text = label->text();
+            label->clear();
+            label->setText(text);
+        }
         dialog->move(toPixels(xTwips), toPixels(yTwips));
         if (dialog->exec() != QDialog::Accepted || !dialog) return QString();
         return dialog->textValue();

@@ -12,6 +12,7 @@
 #include <QPair>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTextCodec>
 #include <QWebElement>
 #include <QWebFrame>
 #include <QWebPage>
@@ -263,6 +264,16 @@ qint64 Document::fileSize() const {
         return info.exists() ? info.size() : -1;
     }
     return recordedSize(url.toString());
+}
+
+QString Document::receivedText() const {
+    check();
+    auto* page = qobject_cast<BrowserPage*>(d_->frame->page());
+    const QByteArray bytes = page ? page->documentBytes(d_->frame) : QByteArray();
+    if (bytes.isEmpty()) return d_->frame->toHtml();
+    QTextCodec* codec = QTextCodec::codecForName(characterSet().toLatin1());
+    if (!codec) codec = QTextCodec::codecForName("UTF-8");
+    return codec->toUnicode(bytes);
 }
 
 QString Document::characterSet() const {

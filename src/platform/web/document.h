@@ -9,7 +9,8 @@
 //    allItem(key):     the look-up of all by a key: the first element whose id or name is the key;
 //  - DocumentEvent::srcElement: the element the event was raised on (the event's target);
 //  - styleSheetsText(): the text of all style rules of the document's style sheets, one rule a line;
-//  - fileSize():        the size in bytes of the document as it arrived, or -1 when it is not known.
+//  - fileSize():        the size in bytes of the document as it arrived, or -1 when it is not known;
+//  - receivedText():    the text of the document as it arrived.
 #include "platform/web/element.h"
 
 #include <QList>
@@ -73,6 +74,10 @@ public:
     QString styleSheetsText() const;
     qint64 fileSize() const;
     QString characterSet() const;
+    // The document's text as it arrived, markup included (also of an XML document, whose elements the
+    // engine gives no markup for), read in the document's character set; for a document made here (an
+    // error page, an empty page), its markup.
+    QString receivedText() const;
 
     // Runs a script in the document and returns its result as text (the program's own scripts
     // always run, whatever the page-script switch says).

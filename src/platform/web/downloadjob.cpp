@@ -1,5 +1,6 @@
 #include "platform/web/downloadjob.h"
 
+#include "platform/rt/gbk.h"
 #include "platform/sys/programfolder.h"
 #include "platform/sys/xdg.h"
 #include "platform/ui/services.h"
@@ -88,19 +89,45 @@ QString cleanFileName(const QString& name) {
     return clean.mid(from, to - from);
 }
 
+QString fittedFileName(const QString& name) {
+    if (name.toUtf8().size() <= kLongestFileName) return name;
+    // The extension stays when there is one of a sensible length; the rest loses whole characters.
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot > 0 && name.size() - dot <= kLongestExtension ? name.mid(dot) : QString();
+    const QString stem = name.left(name.size() - extension.size());
+    int room = kLongestFileName - extension.toUtf8().size();
+    int kept = 0;
+    while (kept < stem.size()) {
+        const int units = stem[kept].isHighSurrogate() && kept + 1 < stem.size() && stem[kept + 1].isLowSurrogate() ? 2 : 1;
+        const int bytes = stem.mid(kept, units).toUtf8().size();
+        if (bytes > room) break;
+        room -= bytes;
+        kept += units;
+    }
+    return stem.left(kept) + extension;
+}
+
 QString suggestedDownloadName(QNetworkReply* reply) {
     const QByteArray disposition = reply->rawHeader("Content-Disposition");
-    QRegularExpression star(QStringLiteral("filename\\*\\s*=\\s*(?:UTF-8|utf-8)''([^;]+)"));
+    // filename*=charset'language'percent-encoded bytes, in any charset the program can read.
+    QRegularExpression star(QStringLiteral("filename\\*\\s*=\\s*([^';\\s]+)'[^']*'([^;]+)"));
     auto m = star.match(QString::fromLatin1(disposition));
     if (m.hasMatch()) {
-        const QString name = offeredName(QUrl::fromPercentEncoding(m.captured(1).trimmed().toLatin1()));
-        if (!name.isEmpty()) return name;
+        if (QTextCodec* codec = QTextCodec::codecForName(m.captured(1).toLatin1())) {
+            const QString name =
+                offeredName(codec->toUnicode(QByteArray::fromPercentEncoding(m.captured(2).trimmed().toLatin1())));
+            if (!name.isEmpty()) return name;
+        }
     }
     const QByteArray raw = dispositionFileName(disposition);
     if (!raw.isNull()) {
+        // UTF-8, else GBK, else Latin-1 (which reads any bytes).
         QTextCodec::ConverterState state;
         QString name = QTextCodec::codecForName("UTF-8")->toUnicode(raw.constData(), raw.size(), &state);
-        if (state.invalidChars > 0) name = QTextCodec::codecForName("GBK")->toUnicode(raw);
+        if (state.invalidChars > 0) {
+            name = rt::fromGbk(raw);
+            if (name.contains(QChar(QChar::ReplacementCharacter))) name = QString::fromLatin1(raw);
+        }
         name = offeredName(name);
         if (!name.isEmpty()) return name;
     }
@@ -126,7 +153,7 @@ bool insideProgramFolder(const QString& path) {
 }
 
 QString askSavePath(const QString& suggestedName, const QString& refusal) {
-    const QString chosen = ui::services().saveFileName(saveAsTitle(), suggestedName, saveStartFolder());
+    const QString chosen = ui::services().saveFileName(saveAsTitle(), fittedFileName(suggestedName), saveStartFolder());
     if (chosen.isEmpty()) return QString();
     const QString path = QFileInfo(chosen).absoluteFilePath();
     if (insideProgramFolder(path)) {

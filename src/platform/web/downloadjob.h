@@ -19,9 +19,20 @@ QString saveAsTitle();
 // when nothing is left.
 QString cleanFileName(const QString& name);
 
-// The file name a download suggests: its Content-Disposition name (UTF-8, else GBK), else the last
-// part of its address, else "download". Only the last part of a name is taken (after "/" or "\\"),
-// so the file lands in the folder the user chose, and it is cleaned (cleanFileName).
+// The longest name the file systems take (NAME_MAX: 255 bytes in UTF-8 on ext4), and the longest
+// extension a shortened name keeps (with its dot).
+constexpr int kLongestFileName = 255;
+constexpr int kLongestExtension = 32;
+
+// A name the file system takes: one longer than kLongestFileName bytes in UTF-8 loses whole characters
+// before its extension (a name without one, or with a longer one, at its end) until it fits.
+QString fittedFileName(const QString& name);
+
+// The file name a download suggests: its Content-Disposition name, else the last part of its address,
+// else "download". "filename*=" is read in the character set it names (UTF-8, GBK, ISO-8859-1, ...;
+// one the program does not know is passed over); the bytes of "filename=" as UTF-8, else as GBK, else
+// as Latin-1 when they are neither. Only the last part of a name is taken (after "/" or "\\"), so the
+// file lands in the folder the user chose, and it is cleaned (cleanFileName).
 QString suggestedDownloadName(QNetworkReply* reply);
 
 // Where a Save As box starts: the folder of the last save while it is still there, else the user's
@@ -33,7 +44,8 @@ QString saveStartFolder();
 // (the executable, txt\, html\, pifu\, 导航.html), links followed, also for a file not yet there.
 bool insideProgramFolder(const QString& path);
 
-// Asks with a Save As box where to save a file, offering `suggestedName` in saveStartFolder(). The
+// Asks with a Save As box where to save a file, offering `suggestedName` (fitted: fittedFileName) in
+// saveStartFolder(). The
 // chosen path (its folder is where the next box starts), or "" when the user cancelled or chose a path
 // in the program's folder tree: that is refused with the critical message `refusal` and the path.
 QString askSavePath(const QString& suggestedName, const QString& refusal);
