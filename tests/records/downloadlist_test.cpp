@@ -269,8 +269,11 @@ TEST_F(DownloadListTest, AListTheFileCannotTakeIsSaid) {
     download("/f/new");
     file.setPermissions(file.permissions() | QFileDevice::WriteOwner);
     EXPECT_EQ(services.messages(), QStringList({"下载记录失败，文件不能写入：" + sys::nativePath(Form6::listFile())}));
-    for (const ShownBox& box : services.boxes())
-        if (box.kind == ShownBox::Message) EXPECT_EQ(box.style, ui::vbCritical);
+    for (const ShownBox& box : services.boxes()) {
+        if (box.kind == ShownBox::Message) {
+            EXPECT_EQ(box.style, ui::vbCritical);
+        }
+    }
     EXPECT_EQ(listLines().size(), 1);
     EXPECT_EQ(window().List1.listCount(), 2);
 }

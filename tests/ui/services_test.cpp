@@ -105,7 +105,9 @@ TEST(RealBoxes, PromptsAreShownAsPlainText) {
             for (QLabel* label : box->findChildren<QLabel*>()) {
                 if (label->text() == prompt && label->textFormat() == Qt::PlainText) seen.plainLabels << label->text();
             }
-            if (auto* message = qobject_cast<QMessageBox*>(box)) EXPECT_EQ(message->textFormat(), Qt::PlainText);
+            if (auto* message = qobject_cast<QMessageBox*>(box)) {
+                EXPECT_EQ(message->textFormat(), Qt::PlainText);
+            }
             if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
         });
     };
