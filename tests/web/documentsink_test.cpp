@@ -374,9 +374,10 @@ TEST_F(SinkTest, RefusalsHoldOnAPageThatStopsEveryEvent) {
     ASSERT_TRUE(waitUntil([&] { return !b->document().getElementById("tall").isNull(); }));
     DocumentSink sink;
     sink.attach(b->document());
+    QStringList heard;
     for (const bool allowed : {false, true}) {
         SCOPED_TRACE(allowed ? "allowed" : "refused");
-        QStringList heard;
+        heard.clear();
         for (DocumentSink::Handler* h : {&sink.onclick, &sink.oncontextmenu, &sink.onmousewheel, &sink.onselectstart}) {
             *h = nullptr;
             *h = [&, allowed](const DocumentEvent& e) {
