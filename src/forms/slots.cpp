@@ -40,11 +40,38 @@ void frontLook(Form1& f, int k) {
     step([&] { f.lv(k).setBackStyle(1); });
     step([&] { f.lv(k).setBackColor(rt::toColor(f.j())); });
     step([&] { f.lv(k).setForeColor(rt::toColor(f.read(appkey::字体颜色2))); });
+    step([&] {
+        if (k >= 2 && k <= 10 && !f.Image1.exists(k)) f.Image1.load(k);
+    });
+    placeIcon(f, k);
 }
 
 void backLook(Form1& f, int k) {
     step([&] { f.lv(k).setBackStyle(0); });
     step([&] { f.lv(k).setForeColor(rt::toColor(f.read(appkey::字体颜色1))); });
+}
+
+void placeIcon(Form1& f, int k) {
+    if (k < 2 || k > 10) return;
+    ui::Label& label = f.lv(k);
+    if (!f.Image1.exists(k)) {
+        label.setPictureShown(false);
+        return;
+    }
+    ui::Image& icon = f.Image1(k);
+    if (!label.visible()) {
+        icon.setVisible(false);
+        label.setPictureShown(false);
+        return;
+    }
+    icon.move(label.left() + 50, label.top() + label.height() / 2 - 120, 255, 255);
+    icon.zOrder(0);
+    icon.setVisible(true);
+    label.setPictureShown(true);
+}
+
+void placeIcons(Form1& f) {
+    for (int k = 2; k <= 10; ++k) placeIcon(f, k);
 }
 
 void focusAddressBox(Form1& f) {

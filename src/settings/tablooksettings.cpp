@@ -151,6 +151,8 @@ void TabLookSettings::applyHeight(const QString& answer) {
     step([&] { pageArea(f.WebBrowser1(1)); });
     // The skin picture lines up with the moved home page again.
     step([&] { f.Command2(20).press(); });
+    // The labels keep their places and widths; the icons go to the middle of their new height.
+    step([&] { forms::placeIcons(f); });
 }
 
 void TabLookSettings::applyFontSize(const QString& answer) {

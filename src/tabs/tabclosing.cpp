@@ -101,13 +101,9 @@ void TabClosing::closeTab() {
     }
 
     step([&] { f.Image1.unload(t); });
+    // The layout puts every icon beside its label.
     step([&] { f.Command39.press(); });
     scheduleTeardown(t);
-    int highest = 10;
-    step([&] { highest = f.WebBrowser1.ubound(); });
-    for (int k = 2; k <= highest; ++k) step([&] {
-            if (f.lv(k).visible()) f.Image1(k).setLeft(f.lv(k).left() + 50);
-        });
 }
 
 // --- 全部关闭 ------------------------------------------------------------------------------------
@@ -146,7 +142,6 @@ void TabClosing::closeOthers() {
     step([&] { f.Command39.press(); });
     step([&] { f.Command10.setTag(tText); });
     step([&] { f.Command10.press(); });
-    step([&] { f.Image1(t).setLeft(f.lv(t).left() + 50); });
 }
 
 // --- 回到导航 ------------------------------------------------------------------------------------

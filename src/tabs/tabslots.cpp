@@ -94,15 +94,11 @@ void TabSlots::openSlot(int i) {
         f.WebBrowser1(i).move(home.left(), home.top(), home.width(), home.height());
     });
 
-    step([&] { f.Image1.load(i); });
-    step([&] { f.Image1(i).move(f.lv(i).left() + 50, f.lv(i).height() / 2 - 120, 255, 255); });
-    step([&] { f.Image1(i).zOrder(0); });
-    step([&] { f.Image1(i).setVisible(true); });
-
+    // The tab's icon came with the front look and lies beside its label, as every icon does after
+    // the layout.
     for (int k = 2; k <= 10; ++k) {
         if (k == i) continue;
         forms::backLook(f, k);
-        step([&] { f.Image1(k).setLeft(f.lv(k).left() + 50); });
     }
 }
 
