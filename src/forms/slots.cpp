@@ -1,11 +1,14 @@
 #include "forms/slots.h"
 
 #include "forms/form1.h"
+#include "forms/jobs.h"
 #include "forms/settings.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/error.h"
 #include "platform/rt/format.h"
 #include "platform/rt/text.h"
+
+#include <cmath>
 
 using rt::guard;
 using rt::step;
@@ -25,6 +28,18 @@ QString cutTitle(const QString& title, const QString& count) {
 }  // namespace
 
 int frontSlot(Form1& f) { return rt::toInt32(f.Label9.caption()); }
+
+int poppedOutSlot(Form1& f) { return rt::toInt32(std::floor(rt::toDouble(f.Command7.tag()))); }
+
+void setPoppedOutSlot(Form1& f, int slot) { f.Command7.setTag(rt::str(slot)); }
+
+int elementListSlot(Form1& f) { return rt::toInt32(f.Command11.toolTipText()); }
+
+void setElementListSlot(Form1& f, int slot) { f.Command11.setToolTipText(rt::str(slot)); }
+
+int backgroundTitleSlot(Form1& f) { return rt::toInt32(jobTimer(f, Job::BackgroundTitle).tag()); }
+
+void setBackgroundTitleSlot(Form1& f, int slot) { jobTimer(f, Job::BackgroundTitle).setTag(rt::str(slot)); }
 
 bool isFree(Form1& f, int k) { return rt::len(f.lv(k).caption()) <= 1; }
 

@@ -19,6 +19,19 @@ namespace forms {
 
 // The front slot as a number (raises type mismatch for a caption that is no number).
 int frontSlot(Form1& f);
+
+// Slots kept in controls, each read and written only here; a read raises type mismatch when the
+// control holds no number, like frontSlot.
+// - The popped-out slot: the tab whose Flash player is in the pop-out window, 0 when none (the tag
+//   of Command7); read as the whole-number part of what it holds.
+int poppedOutSlot(Form1& f);
+void setPoppedOutSlot(Form1& f, int slot);
+// - The tab whose elements the element list shows (the tool tip of Command11).
+int elementListSlot(Form1& f);
+void setElementListSlot(Form1& f, int slot);
+// - The tab whose title the background-title job waits for (the tag of the job's timer).
+int backgroundTitleSlot(Form1& f);
+void setBackgroundTitleSlot(Form1& f, int slot);
 bool isFree(Form1& f, int k);
 // The first free slot from 2 to 10, 0 when none.
 int firstFreeSlot(Form1& f);

@@ -199,7 +199,7 @@ void TabLookSettings::storeSwitch(int Index) {
         break;
     case 3:
         // While a Flash player is popped out.
-        if (ticked && guard([&] { return rt::toDouble(f.Command7.tag()) > 1; }))
+        if (ticked && guard([&] { return forms::poppedOutSlot(f) > 1; }))
             step([&] { f.setWindowState(ui::vbMinimized); });
         break;
     case 4:

@@ -57,7 +57,9 @@ void TabClosing::closeTab() {
     // An element-list run over the page being closed ends with it.
     stopElementListOf(t);
 
-    if (guard([&] { return f.Command7.tag() == f4.BQYJ100(1).tag(); })) {
+    bool poppedOut = false;
+    step([&] { poppedOut = forms::poppedOutSlot(f) == t; });
+    if (poppedOut) {
         FlashPopOut::returnPlayer();
         return;
     }
@@ -128,7 +130,7 @@ void TabClosing::closeOthers() {
     }
 
     int popped = -1;
-    step([&] { popped = rt::toInt32(f.Command7.tag()); });
+    step([&] { popped = forms::poppedOutSlot(f); });
     for (int k = 2; k <= 10; ++k) {
         if (k == t || k == popped) continue;
         step([&] { f.WebBrowser1(k).move(0, 0, 0, 0); });
@@ -223,7 +225,7 @@ void TabClosing::slotCleared(int slot) {
 
 void TabClosing::stopElementListOf(int slot) {
     step([&] {
-        if (f.Command11.toolTipText() == rt::str(slot)) forms::stop(f, forms::Job::ElementListStep);
+        if (forms::elementListSlot(f) == slot) forms::stop(f, forms::Job::ElementListStep);
     });
 }
 

@@ -1,6 +1,8 @@
 // The two commands of the Makefile, as `make -n` shows them (nothing is run): `make run` builds the
 // program alone and starts it, `make test` builds everything, the test programs included, and runs
 // the tests.
+#include "sourcetext.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -9,8 +11,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-const QString kRoot = QStringLiteral(ZV_SOURCE_DIR);
 
 // The commands `make <goal>` would run, for a build folder that does not exist yet.
 QStringList dryRun(const QString& goal, const QString& buildFolder) {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -77,6 +78,19 @@ TEST(ScriptedServices, ClipboardScreenTimeAndExitAreUnderTheTestsControl) {
     EXPECT_EQ(s.exitCodes(), (std::vector<int>{0, 3}));
 }
 
+// Runs `act` on the real box once one is open (the call that shows it waits for its answer).
+void whenABoxIsShown(const std::function<void(QWidget* box)>& act) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        timer->stop();
+        timer->deleteLater();
+        act(box);
+    });
+    timer->start(20);
+}
+
 // The real boxes show their prompts as text: a page title or a tag name holding markup is shown as it
 // is written, never rendered (no picture, no bold text).
 TEST(RealBoxes, PromptsAreShownAsPlainText) {
@@ -87,12 +101,7 @@ TEST(RealBoxes, PromptsAreShownAsPlainText) {
         QStringList plainLabels;  // the labels showing the prompt, as plain text
     };
     const auto answerWhenShown = [&](Seen& seen) {
-        auto* timer = new QTimer;
-        QObject::connect(timer, &QTimer::timeout, [timer, &seen, &prompt] {
-            QWidget* box = QApplication::activeModalWidget();
-            if (!box) return;
-            timer->stop();
-            timer->deleteLater();
+        whenABoxIsShown([&seen, &prompt](QWidget* box) {
             seen.found = true;
             for (QLabel* label : box->findChildren<QLabel*>()) {
                 if (label->text() == prompt && label->textFormat() == Qt::PlainText) seen.plainLabels << label->text();
@@ -100,7 +109,6 @@ TEST(RealBoxes, PromptsAreShownAsPlainText) {
             if (auto* message = qobject_cast<QMessageBox*>(box)) EXPECT_EQ(message->textFormat(), Qt::PlainText);
             if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
         });
-        timer->start(20);
     };
     Seen message;
     answerWhenShown(message);
@@ -136,22 +144,51 @@ TEST(RealBoxes, AWindowDestroyedUnderAnOpenBoxCancelsIt) {
         QApplication::setActiveWindow(window);
         ASSERT_EQ(QApplication::activeWindow(), window);
         bool destroyed = false;
-        auto* timer = new QTimer;
-        QObject::connect(timer, &QTimer::timeout, [&, timer] {
-            QWidget* box = QApplication::activeModalWidget();
-            if (!box) return;
-            timer->stop();
-            timer->deleteLater();
+        whenABoxIsShown([&](QWidget* box) {
             EXPECT_EQ(box->parentWidget(), window);
             delete window;
             destroyed = true;
         });
-        timer->start(20);
         c.ask();
         EXPECT_TRUE(destroyed);
     }
     EXPECT_EQ(answer, ui::vbNo);
     EXPECT_EQ(typed, QString());
+}
+
+// Every real box opens above a window of the program that stays on top of the others (the pop-out
+// player), and only then stays on top itself.
+TEST(RealBoxes, OpenAboveAWindowThatStaysOnTop) {
+    ASSERT_EQ(dynamic_cast<ScriptedServices*>(&ui::services()), nullptr);
+    struct Case {
+        const char* name;
+        std::function<void()> ask;
+    };
+    const Case cases[] = {
+        {"message box", [] { ui::services().msgBox(QStringLiteral("窗口独立运行中，点击被中断"), ui::vbCritical, QStringLiteral("Flash播放器")); }},
+        {"refusal", [] { ui::refuse(QStringLiteral("窗口独立运行中，不能缩放")); }},
+        {"input box", [] { ui::services().inputBox(QStringLiteral("名字"), QString(), QString(), 0, 0); }},
+        {"open file", [] { ui::services().openFileName(QStringLiteral("打开"), QStringLiteral("*.jpg"), QDir::tempPath()); }},
+        {"save file", [] { ui::services().saveFileName(QStringLiteral("保存"), QStringLiteral("a.html"), QDir::tempPath()); }},
+    };
+    for (const bool playerShown : {true, false}) {
+        QWidget main;
+        main.show();
+        QWidget player(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        if (playerShown) player.show();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (playerShown ? " over the player" : " without the player"));
+            QApplication::setActiveWindow(&main);
+            bool seen = false;
+            whenABoxIsShown([&](QWidget* box) {
+                seen = true;
+                EXPECT_EQ(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint), playerShown);
+                if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
+            });
+            c.ask();
+            EXPECT_TRUE(seen);
+        }
+    }
 }
 
 // A window rectangle fitted into the screens' work areas.

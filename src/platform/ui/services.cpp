@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <utility>
 
 #include "platform/ui/twips.h"
 
@@ -60,13 +61,26 @@ void buildMenu(QMenu* menu, const std::vector<PopupItem>& items, std::map<QActio
     }
 }
 
+// Whether one of the program's windows that stay on top of the others is on the screen (the pop-out
+// player).
+bool topmostWindowShown() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !w->isMinimized() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return true;
+    }
+    return false;
+}
+
 // A modal box over the active window, made on the heap: the window owns its children and deletes
 // them when it is destroyed, also while the box is open. The box is deleted with this holder, unless
-// its window took it first; then it reads as null.
+// its window took it first; then it reads as null. While a window of the program stays on top of the
+// others, the box stays on top too, so it never opens under that window.
 template <class Box>
 class Dialog {
 public:
-    Dialog() : box_(new Box(QApplication::activeWindow())) {}
+    template <class... Args>
+    explicit Dialog(Args&&... args) : box_(new Box(QApplication::activeWindow(), std::forward<Args>(args)...)) {
+        if (topmostWindowShown()) box_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    }
     ~Dialog() { delete box_.data(); }
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;
@@ -136,11 +150,20 @@ public:
     }
 
     QString openFileName(const QString& title, const QString& filter, const QString& folder) override {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+        Dialog<QFileDialog> dialog(title, folder, filter);
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        if (dialog->exec() != QDialog::Accepted || !dialog) return QString();
+        return dialog->selectedFiles().value(0);
     }
 
     QString saveFileName(const QString& title, const QString& suggestedName, const QString& folder) override {
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, QDir(folder).filePath(suggestedName));
+        // The folder shown, with the suggested name chosen in it.
+        Dialog<QFileDialog> dialog(title, QDir(folder).filePath(suggestedName));
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        if (dialog->exec() != QDialog::Accepted || !dialog) return QString();
+        return dialog->selectedFiles().value(0);
     }
 
     int popupMenu(const PopupRequest& request) override {
