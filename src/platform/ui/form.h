@@ -9,7 +9,9 @@
 // next use of an unloaded one.
 #include "platform/ui/control.h"
 
+#include <QMargins>
 #include <QPixmap>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -56,6 +58,16 @@ public:
     void move(double left, double top, double width, double height) override;
     using Control::move;
 
+    // Where a window lies on the screen: every window the program shows lies wholly in the work area of
+    // the screen it is on, its frame included. Shown, it is moved (and, larger than the work area, cut
+    // to it, but never below its minimum size) to lie there; a move by code while it is shown is
+    // fitted the same way. The frame is the one the window system put around the window, or, before it framed
+    // one, the one it put around another window of the program, or an allowance for a title bar and
+    // borders. A window without a frame has none.
+    QMargins frameMargins() const;
+    // The window's rectangle with its frame, in twips.
+    QRectF outerRect() const;
+
     // The smallest size of the window, in twips (0 x 0: none). The window system is told it, so a
     // resize by the user stops there, and a native resize below it is refused; the resize handler
     // still sees a size set by code below it first (it is the handler's to enlarge the window).
@@ -92,6 +104,10 @@ protected:
 private:
     friend class FormWidget;
     void runResize();
+    // The client rectangle `client` moved and cut to lie, with the frame, in its work area.
+    QRectF onScreen(const QRectF& client) const;
+    void keepOnScreen();
+    bool framePending_ = false;
     bool borderless_;
     int borderStyle_ = 2;
     bool loaded_ = false;
