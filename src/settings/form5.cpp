@@ -131,6 +131,9 @@ void Form5::makeWindowControls() {
     Picture2.setBorderStyle(0);
     Picture2.move(0, 4800, 1000, 255);  // off the visible area until a hint is shown
     Picture2.setVisible(false);
+    // A hint never takes a click: the pointer goes on to the control under it, which shows its own
+    // hint there (moving the box away) or puts the box away.
+    Picture2.setPointerPassesThrough(true);
     Label3.setName(QStringLiteral("Label3"));
     Label3.setAutoSize(true);
     Label3.setBackStyle(0);

@@ -233,6 +233,14 @@ void Control::refresh() {
     if (widget()) widget()->repaint();
 }
 
+bool Control::pointerPassesThrough() const {
+    return widget() && widget()->testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Control::setPointerPassesThrough(bool passes) {
+    if (widget()) widget()->setAttribute(Qt::WA_TransparentForMouseEvents, passes);
+}
+
 bool Control::tabStop() const { return widget() && widget()->focusPolicy() != Qt::NoFocus; }
 
 void Control::setTabStop(bool on) {
