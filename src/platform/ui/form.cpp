@@ -71,6 +71,10 @@ Form::~Form() {
     if (auto* w = static_cast<FormWidget*>(widget())) w->form = nullptr;
 }
 
+void setDefaultIcon(const QPixmap& icon) {
+    QApplication::setWindowIcon(icon.isNull() ? QIcon() : QIcon(iconSized(icon)));
+}
+
 QString Form::caption() const { return widget()->windowTitle(); }
 void Form::setCaption(const QString& caption) { widget()->setWindowTitle(caption); }
 void Form::setIcon(const QPixmap& icon) { widget()->setWindowIcon(QIcon(iconSized(icon))); }

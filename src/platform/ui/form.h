@@ -25,6 +25,10 @@ class FormWidget;
 
 enum WindowState : int { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
 
+// The icon of every window and box of the program that has none of its own (message and input boxes,
+// file choosers); a null picture leaves them the window system's. Scaled down as Form::setIcon does.
+void setDefaultIcon(const QPixmap& icon);
+
 class Form : public Control {
 public:
     // `borderless` gives a window without frame or caption bar.

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
@@ -17,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +37,16 @@ QString defaultTitle() { return QStringLiteral("Zelvaro浏览器"); }
 namespace {
 
 QString titleOr(const QString& title) { return title.isEmpty() ? defaultTitle() : title; }
+
+// The width a box needs for the window manager to show its whole title: the title in the bold
+// application font title bars commonly use, and the bar's icon and buttons, each about as wide as
+// the bar is high (room for five).
+int titleRoom(const QString& title) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics fm(font);
+    return fm.horizontalAdvance(title) + 5 * (fm.height() + 8);
+}
 
 QRect toTwipsRect(const QRect& r) {
     return QRect(r.x() * kTwipsPerPixel, r.y() * kTwipsPerPixel, r.width() * kTwipsPerPixel,
@@ -128,6 +141,10 @@ public:
         default:
             add(QStringLiteral("确定"), QMessageBox::AcceptRole, vbOK);
         }
+        // A short prompt makes a narrow box: room for the whole title, whatever the prompt.
+        if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+            grid->addItem(new QSpacerItem(titleRoom(box->windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                          grid->rowCount(), 0, 1, grid->columnCount());
         box->exec();
         if (!box) return cancelled;
         auto it = answers.find(box->clickedButton());
@@ -144,6 +161,7 @@ public:
         dialog->setOkButtonText(QStringLiteral("确定"));
         dialog->setCancelButtonText(QStringLiteral("取消"));
         for (QLabel* label : dialog->findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+        dialog->setMinimumWidth(titleRoom(dialog->windowTitle()));
         dialog->move(toPixels(xTwips), toPixels(yTwips));
         if (dialog->exec() != QDialog::Accepted || !dialog) return QString();
         return dialog->textValue();
