@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -16,7 +17,12 @@ namespace {
 QStringList dryRun(const QString& goal, const QString& buildFolder) {
     QProcess make;
     make.setWorkingDirectory(kRoot);
-    make.start(QStringLiteral("make"), {QStringLiteral("-n"), goal, QStringLiteral("BUILD=") + buildFolder});
+    // Not a sub-make of a make that runs the tests (`make test`): its own goal alone, no folder lines.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"MAKEFLAGS", "MFLAGS", "MAKELEVEL", "MAKEOVERRIDES"}) env.remove(QString::fromLatin1(name));
+    make.setProcessEnvironment(env);
+    make.start(QStringLiteral("make"), {QStringLiteral("-n"), QStringLiteral("--no-print-directory"), goal,
+                                        QStringLiteral("BUILD=") + buildFolder});
     EXPECT_TRUE(make.waitForFinished(60000)) << goal.toStdString();
     EXPECT_EQ(make.exitCode(), 0) << make.readAllStandardError().toStdString();
     return QString::fromUtf8(make.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
