@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QMimeData>
 #include <QPainter>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 #include <QWindow>
@@ -209,12 +210,12 @@ void Form::hide() { setVisible(false); }
 void Form::setVisible(bool visible) {
     if (visible) load();
     const bool opening = visible && !this->visible();
+    // Placed on its screen before the window system shows it.
+    if (opening) keepOnScreen();
     Control::setVisible(visible);
-    if (opening) {
-        keepOnScreen();
-        // Until the window system has framed it, the frame is an estimate: placed again once known.
+    // Until the window system has framed it, the frame is an estimate: placed again once known.
+    if (opening)
         framePending_ = !borderless_ && (!widget()->windowHandle() || widget()->windowHandle()->frameMargins().isNull());
-    }
     if (visible && !shownOnce_) {
         shownOnce_ = true;
         runResize();
@@ -241,7 +242,18 @@ bool Form::unload() {
     return true;
 }
 
+void Form::placeOnceFramed(QEvent::Type type) {
+    // The window system has framed the window by the time it moves, resizes, paints or activates it.
+    if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Paint && type != QEvent::WindowActivate) return;
+    QWindow* window = widget()->windowHandle();
+    if (!window || window->frameMargins().isNull()) return;
+    framePending_ = false;
+    // After the event: a paint is no moment to move the window.
+    QTimer::singleShot(0, context(), [this] { keepOnScreen(); });
+}
+
 bool Form::widgetEvent(QEvent* event) {
+    if (framePending_) placeOnceFramed(event->type());
     switch (event->type()) {
     case QEvent::Resize: {
         // Our own size changes are already in the twips fields; only a size the user or the window
@@ -257,10 +269,6 @@ bool Form::widgetEvent(QEvent* event) {
     }
     case QEvent::Move:
         syncGeometryFromWidget();
-        if (framePending_ && widget()->windowHandle() && !widget()->windowHandle()->frameMargins().isNull()) {
-            framePending_ = false;
-            keepOnScreen();
-        }
         return false;
     case QEvent::WindowStateChange: {
         const int state = windowState();

@@ -9,6 +9,7 @@
 // next use of an unloaded one.
 #include "platform/ui/control.h"
 
+#include <QEvent>
 #include <QMargins>
 #include <QPixmap>
 #include <QRectF>
@@ -111,6 +112,8 @@ private:
     // The client rectangle `client` moved and cut to lie, with the frame, in its work area.
     QRectF onScreen(const QRectF& client) const;
     void keepOnScreen();
+    // Once the window system has framed a window shown with an estimated frame, places it again.
+    void placeOnceFramed(QEvent::Type type);
     bool framePending_ = false;
     bool borderless_;
     int borderStyle_ = 2;
