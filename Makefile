@@ -1,4 +1,5 @@
-# `make run` and `make test`; both install what is missing, configure and build first. `make bench`
+# `make run` and `make test`; both install what is missing, configure and build first: `make run` the
+# program alone (and what it links), `make test` everything, the test programs included. `make bench`
 # builds the program and the benchmark (nothing else builds the benchmark) and runs it; RUNS=n sets
 # the number of runs of each side, BENCH_ARGS further options of the benchmark (bench/README.md).
 # For developers: `make test-sanitize` (the suite under AddressSanitizer and UndefinedBehaviorSanitizer)
@@ -12,7 +13,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 20
 FUZZ_TARGETS = settings gbk favorites registry desktop numbers pictures
 
-.PHONY: run test bench build setup clean test-sanitize fuzz fuzz-build fuzz-setup
+.PHONY: run test bench build program setup clean test-sanitize fuzz fuzz-build fuzz-setup
 
 setup:
 	@bash scripts/setup
@@ -23,7 +24,11 @@ $(BUILD)/CMakeCache.txt: | setup
 build: setup $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The executable and its program folder, without the tests.
+program: setup $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target zelvaro
+
+run: program
 	cd $(BUILD) && ./Zelvaro浏览器 $(ARGS)
 
 test: build

@@ -137,7 +137,7 @@ void ElementList::start() {
     step([&] { forms::restart(f, forms::Job::ElementListStep); });
     step([&] { f.Command11.setCaption(QString::number(numbered)); });
     step([&] { f.Command11.setTag(QStringLiteral("0")); });
-    step([&] { f.Command11.setToolTipText(f.Label9.caption()); });
+    step([&] { forms::setElementListSlot(f, forms::frontSlot(f)); });
 }
 
 void ElementList::Command11_Click() {
@@ -193,7 +193,7 @@ void ElementList::Command11_Click() {
 void ElementList::elementListStep() {
     ui::Timer& job = forms::jobTimer(f, forms::Job::ElementListStep);
     step([&] { forms::stop(f, forms::Job::ElementListStep); });
-    const auto listedDocument = [&] { return f.WebBrowser1(rt::toInt32(f.Command11.toolTipText())).document(); };
+    const auto listedDocument = [&] { return f.WebBrowser1(forms::elementListSlot(f)).document(); };
     step([&] {
         const int n = listedDocument().body().allCount();
         if (n == 0) rt::raise(11);  // division by zero

@@ -213,6 +213,8 @@ void Startup::Form_Load() {
         f.setIcon(*picture);
     });
     rt::step([&] { f.Image1(1).setPicture(picture ? *picture : ui::loadIcon(icon)); });
+    // The boxes the program shows carry the program's icon too (none when it could not be read).
+    rt::step([&] { ui::setDefaultIcon(picture ? *picture : QPixmap()); });
     // 2. The home slot is in front; the window is not own-maximised.
     rt::step([&] { f.Label9.setCaption(QStringLiteral("1")); });
     rt::step([&] { f.setTag(QStringLiteral("0")); });

@@ -1,11 +1,14 @@
 #include "forms/slots.h"
 
 #include "forms/form1.h"
+#include "forms/jobs.h"
 #include "forms/settings.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/error.h"
 #include "platform/rt/format.h"
 #include "platform/rt/text.h"
+
+#include <cmath>
 
 using rt::guard;
 using rt::step;
@@ -26,6 +29,18 @@ QString cutTitle(const QString& title, const QString& count) {
 
 int frontSlot(Form1& f) { return rt::toInt32(f.Label9.caption()); }
 
+int poppedOutSlot(Form1& f) { return rt::toInt32(std::floor(rt::toDouble(f.Command7.tag()))); }
+
+void setPoppedOutSlot(Form1& f, int slot) { f.Command7.setTag(rt::str(slot)); }
+
+int elementListSlot(Form1& f) { return rt::toInt32(f.Command11.toolTipText()); }
+
+void setElementListSlot(Form1& f, int slot) { f.Command11.setToolTipText(rt::str(slot)); }
+
+int backgroundTitleSlot(Form1& f) { return rt::toInt32(jobTimer(f, Job::BackgroundTitle).tag()); }
+
+void setBackgroundTitleSlot(Form1& f, int slot) { jobTimer(f, Job::BackgroundTitle).setTag(rt::str(slot)); }
+
 bool isFree(Form1& f, int k) { return rt::len(f.lv(k).caption()) <= 1; }
 
 int firstFreeSlot(Form1& f) {
@@ -40,11 +55,38 @@ void frontLook(Form1& f, int k) {
     step([&] { f.lv(k).setBackStyle(1); });
     step([&] { f.lv(k).setBackColor(rt::toColor(f.j())); });
     step([&] { f.lv(k).setForeColor(rt::toColor(f.read(appkey::字体颜色2))); });
+    step([&] {
+        if (k >= 2 && k <= 10 && !f.Image1.exists(k)) f.Image1.load(k);
+    });
+    placeIcon(f, k);
 }
 
 void backLook(Form1& f, int k) {
     step([&] { f.lv(k).setBackStyle(0); });
     step([&] { f.lv(k).setForeColor(rt::toColor(f.read(appkey::字体颜色1))); });
+}
+
+void placeIcon(Form1& f, int k) {
+    if (k < 2 || k > 10) return;
+    ui::Label& label = f.lv(k);
+    if (!f.Image1.exists(k)) {
+        label.setPictureShown(false);
+        return;
+    }
+    ui::Image& icon = f.Image1(k);
+    if (!label.visible()) {
+        icon.setVisible(false);
+        label.setPictureShown(false);
+        return;
+    }
+    icon.move(label.left() + 50, label.top() + label.height() / 2 - 120, 255, 255);
+    icon.zOrder(0);
+    icon.setVisible(true);
+    label.setPictureShown(true);
+}
+
+void placeIcons(Form1& f) {
+    for (int k = 2; k <= 10; ++k) placeIcon(f, k);
 }
 
 void focusAddressBox(Form1& f) {

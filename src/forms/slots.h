@@ -19,15 +19,36 @@ namespace forms {
 
 // The front slot as a number (raises type mismatch for a caption that is no number).
 int frontSlot(Form1& f);
+
+// Slots kept in controls, each read and written only here; a read raises type mismatch when the
+// control holds no number, like frontSlot.
+// - The popped-out slot: the tab whose Flash player is in the pop-out window, 0 when none (the tag
+//   of Command7); read as the whole-number part of what it holds.
+int poppedOutSlot(Form1& f);
+void setPoppedOutSlot(Form1& f, int slot);
+// - The tab whose elements the element list shows (the tool tip of Command11).
+int elementListSlot(Form1& f);
+void setElementListSlot(Form1& f, int slot);
+// - The tab whose title the background-title job waits for (the tag of the job's timer).
+int backgroundTitleSlot(Form1& f);
+void setBackgroundTitleSlot(Form1& f, int slot);
 bool isFree(Form1& f, int k);
 // The first free slot from 2 to 10, 0 when none.
 int firstFreeSlot(Form1& f);
 bool allTaken(Form1& f);
 
 // The looks of a tab label. Each property is one statement: a colour setting that is not a number
-// leaves that colour as it was.
+// leaves that colour as it was. The front look also gives the tab its icon when it has none (the tab
+// in front always shows its icon; a tab opened in the background has none until it comes to the front).
 void frontLook(Form1& f, int k);
 void backLook(Form1& f, int k);
+
+// The icon of tab k beside its own label, wherever the label lies: 50 twips in from the label's left
+// edge, in the middle of its height, 255 x 255, above the label and shown, and the label's caption
+// beginning after it; the icon of a hidden label is hidden with it. A tab without an icon gets none.
+void placeIcon(Form1& f, int k);
+// Every tab's icon placed: the last step of every layout of the tab strip.
+void placeIcons(Form1& f);
 
 // Gives the focus to the address box; fails while the box is hidden.
 void focusAddressBox(Form1& f);

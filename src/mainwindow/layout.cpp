@@ -81,13 +81,13 @@ void Layout::Form_Resize() {
     // The page area.
     step([&] { f.WebBrowser1(1).move(L() - 10, T() + H() + 170, SW() - R() - 270, SH() - T() - H() - B() - 320); });
 
-    // While a tab is in front, the open tabs' browsers and icons follow.
+    // While a tab is in front, the open tabs' browsers follow (the icons follow their labels at every
+    // layout of the strip).
     if (guard([&] { return f.frontIsTab(); })) {
         int last = 1;
         step([&] { last = f.WebBrowser1.ubound(); });
         for (int i = 2; i <= last; ++i) {
             if (guard([&] { return f.lv(i).visible(); })) {
-                step([&] { f.Image1(i).setLeft(f.lv(i).left() + 50); });
                 step([&] {
                     const web::WebBrowser& home = f.WebBrowser1(1);
                     f.WebBrowser1(i).move(home.left(), home.top(), home.width(), home.height());

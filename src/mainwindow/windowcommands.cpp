@@ -16,6 +16,7 @@
 #include "records/form13.h"
 #include "records/form3.h"
 #include "records/form6.h"
+#include "records/navpage.h"
 #include "settings/form5.h"
 
 #include <QPixmap>
@@ -203,6 +204,8 @@ void WindowCommands::applySkin() {
         body().setStyleProperty(QStringLiteral("background-position"),
                                 QStringLiteral("-") + x + QStringLiteral("px -") + y + QStringLiteral("px"));
     });
+    // The navigation page keeps its rows of tiles side by side in the page area.
+    step([&] { records::fitNavPageRows(f.WebBrowser1(1).document()); });
 }
 
 void WindowCommands::openDropPicture() {

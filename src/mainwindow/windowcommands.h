@@ -1,7 +1,8 @@
 #pragma once
 // The window-level commands of the main window: the hot-key buttons Command2(11) to Command2(21)
 // (settings window, typed search, page-menu switch, the three record windows, own maximise and
-// restore, minimise, the exit sequence, the skin picture, the picture-drop window), the double-click
+// restore, minimise, the exit sequence, the skin picture with the home page's look (its background and,
+// on the navigation page, rows of tiles that fit the page area), the picture-drop window), the double-click
 // on the window background, a picture dropped on the window, and the window manager's close request,
 // which runs the exit sequence like the close glyph.
 //

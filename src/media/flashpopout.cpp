@@ -63,7 +63,7 @@ void FlashPopOut::detect(const web::Element& element) {
     // The setting (a value that is no number counts as 0) and the popped-out slot (one that is no
     // number stops here).
     bool offer = false;
-    step([&] { offer = forms::readNumber(forms::appkey::Flash按钮, 0) != 0 && !(rt::toDouble(f.Command7.tag()) > 1); });
+    step([&] { offer = forms::readNumber(forms::appkey::Flash按钮, 0) != 0 && !(forms::poppedOutSlot(f) > 1); });
     if (!offer) return;
     int front = 0;
     step([&] { front = forms::frontSlot(f); });
@@ -123,7 +123,7 @@ void FlashPopOut::Command7_Click() {
     if (forms::readNumber(forms::appkey::弹出小化, 1) == 1) {
         step([&] { f.setWindowState(ui::vbMinimized); });
     }
-    step([&] { f.Command7.setTag(rt::str(front)); });
+    step([&] { forms::setPoppedOutSlot(f, front); });
     step([&] { f.Command7.setVisible(false); });
 
     Form12* window = nullptr;

@@ -4,6 +4,7 @@
 #include "forms/form1.h"
 #include "forms/settings.h"
 #include "forms/windowowner.h"
+#include "forms/slots.h"
 #include "media/form12.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/error.h"
@@ -104,13 +105,13 @@ void FlashWindow::returnPlayer(bool unload) {
     Form1& f = forms::form1();
     // The popped-out slot as a number; a tag that is not one names no slot.
     double popped = 0;
-    if (!step([&] { popped = std::floor(rt::toDouble(f.Command7.tag())); })) return;
+    if (!step([&] { popped = forms::poppedOutSlot(f); })) return;
     for (int i = 2; i <= 10; ++i) {
         if (i != popped) continue;
         returning_ = true;
         step([&] { w.Picture2.zOrder(0); });
         step([&] { f.lv_Click(i); });
-        step([&] { f.Command7.setTag(QStringLiteral("0")); });
+        step([&] { forms::setPoppedOutSlot(f, 0); });
         int player = 0;
         step([&] { player = sys::findChildWindow(w.containerHandle(), QString::fromLatin1(web::kFlashPlayerClass)); });
         if (guard([&] { return player > 0; })) step([&] { f.SETYIDONG(player, f.zvllq9()); });

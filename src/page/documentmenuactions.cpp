@@ -29,7 +29,7 @@ DocumentMenuActions::DocumentMenuActions(Form1& form, Form4& owner) : f(form), m
 }
 
 bool DocumentMenuActions::frontPoppedOut() {
-    return guard([&] { return std::floor(rt::toDouble(f.Command7.tag())) == forms::frontSlot(f); });
+    return guard([&] { return forms::poppedOutSlot(f) == forms::frontSlot(f); });
 }
 
 void DocumentMenuActions::WDYJ100_Click(int Index) {

@@ -95,9 +95,9 @@ bool DocumentSinks::ORIBERISA_onkeydown(const web::DocumentEvent& event) {
     if (forms::readNumber(forms::appkey::连接提示, 1) == 1) {
         step([&] { forms::start(f, forms::Job::HintRearm); });
     }
-    if (guard([&] { return rt::toDouble(f.Command7.tag()) > 0; })) {
+    if (guard([&] { return forms::poppedOutSlot(f) > 0; })) {
         for (int s = 2; s <= 10; ++s) {
-            if (guard([&] { return s == std::floor(rt::toDouble(f.Command7.tag())); })) {
+            if (guard([&] { return s == forms::poppedOutSlot(f); })) {
                 FlashPopOut::returnPlayer();
                 break;
             }
@@ -140,7 +140,7 @@ bool DocumentSinks::ORIBERISA_onmousewheel(const web::DocumentEvent&) {
     const bool result = allowedBy(forms::appkey::禁止滚轮);
     if (f.Command7.visible()) {
         step([&] { f.Command7.setVisible(false); });
-    } else if (guard([&] { return std::floor(rt::toDouble(f.Command7.tag())) == forms::frontSlot(f); })) {
+    } else if (guard([&] { return forms::poppedOutSlot(f) == forms::frontSlot(f); })) {
         FlashPopOut::returnPlayer();
         step([&] { f.Text7.setFocus(); });
         step([&] { f.WebBrowser1(forms::frontSlot(f)).setFocus(); });

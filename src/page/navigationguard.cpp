@@ -25,7 +25,7 @@ NavigationGuard::NavigationGuard(Form1& form) : f(form) {
 
 void NavigationGuard::WebBrowser1_BeforeNavigate2(int Index, const QString& URL, bool& Cancel) {
     // 1. The popped-out slot keeps its page; the refusal still counts for frame blocking.
-    if (guard([&] { return rt::toDouble(f.Command7.tag()) == Index; })) {
+    if (guard([&] { return forms::poppedOutSlot(f) == Index; })) {
         step([&] { Cancel = true; });
         step([&] { f.FlashMsg(); });
     }

@@ -25,7 +25,7 @@ PageZoom::PageZoom(Form1& form, Form4& owner) : f(form), m(owner) {
 
 void PageZoom::WYSF100_Click(int Index) {
     // The popped-out slot ("0" when none) against the front slot.
-    if (guard([&] { return rt::toDouble(f.Command7.tag()) == forms::frontSlot(f); })) {
+    if (guard([&] { return forms::poppedOutSlot(f) == forms::frontSlot(f); })) {
         ui::refuse(QStringLiteral("窗口独立运行中，不能缩放"));
         return;
     }

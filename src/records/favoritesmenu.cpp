@@ -102,7 +102,7 @@ void FavoritesMenu::bianji100_Click(int Index) {
     }
     case 1: {
         Form1& f = forms::form1();
-        if (guard([&] { return std::floor(rt::toDouble(f.Command7.tag())) == forms::frontSlot(f); })) {
+        if (guard([&] { return forms::poppedOutSlot(f) == forms::frontSlot(f); })) {
             ui::refuse(kPoppedOut);
             return;
         }

@@ -6,6 +6,12 @@
 #include "platform/rt/text.h"
 #include "platform/sys/programfolder.h"
 #include "platform/sys/textfile.h"
+#include "platform/web/document.h"
+#include "platform/web/element.h"
+
+#include <QUrl>
+
+#include <utility>
 
 namespace records {
 
@@ -40,6 +46,9 @@ constexpr int kLinkWidth = 53;
 // The number of header lines before the first tile line.
 constexpr int kHeaderLines = 5;
 
+// The id of the style sheet that fits the rows of tiles to the view.
+const char* const kRowsSheetId = "zelvaroTileRows";
+
 }  // namespace
 
 QStringList defaultNavPageLines() {
@@ -62,6 +71,60 @@ QStringList defaultNavPageLines() {
     }
     lines << QStringLiteral("</center>");
     return lines;
+}
+
+void fitNavPageRows(const web::Document& doc) {
+    if (doc.isNull() || QUrl(doc.url()).toLocalFile() != sys::nativePath(forms::navPagePath())) return;
+    // One style sheet of the program's in the page's head, made anew at each call; the tiles' own
+    // markup is left as the file has it. A tile is named by its place: the k-th link of the c-th
+    // centre block.
+    QString css = QStringLiteral("center{white-space:nowrap}\n");
+    // A row of n tiles: each at most an n-th of the view's width, less the room a tile needs besides
+    // its picture (its 2-pixel border on either side and the blank before it) and its share of the
+    // page's margins and of a scroll bar; its height shrinks with its width.
+    auto fitRow = [&](const QList<std::pair<QString, web::Element>>& row) {
+        const int n = row.size();
+        const QString width = QStringLiteral("(%1vw - %2px)").arg(100.0 / n).arg(4 + 6 + 36.0 / n);
+        for (const auto& [selector, picture] : row) {
+            css += selector + QStringLiteral("{max-width:calc") + width + QLatin1Char(';');
+            rt::step([&] {
+                const double w = picture.getAttribute(QStringLiteral("width")).toDouble();
+                const double h = picture.getAttribute(QStringLiteral("height")).toDouble();
+                if (w > 0 && h > 0) css += QStringLiteral("max-height:calc(%1 * %2)").arg(width).arg(h / w);
+            });
+            css += QStringLiteral("}\n");
+        }
+    };
+    int block = 0;
+    for (const web::Element& centre : doc.getElementsByTagName(QStringLiteral("center"))) {
+        ++block;
+        QList<std::pair<QString, web::Element>> row;
+        int link = 0;
+        for (const web::Element& child : centre.children()) {
+            if (child.tagName() == QLatin1String("BR")) {
+                if (!row.isEmpty()) fitRow(row);
+                row.clear();
+                continue;
+            }
+            if (child.tagName() != QLatin1String("A")) continue;
+            ++link;
+            for (const web::Element& inner : child.children()) {
+                if (inner.tagName() != QLatin1String("IMG")) continue;
+                row.append({QStringLiteral("center:nth-of-type(%1)>a:nth-of-type(%2)>img").arg(block).arg(link), inner});
+                break;
+            }
+        }
+        if (!row.isEmpty()) fitRow(row);
+    }
+    rt::step([&] {
+        web::Element sheet = doc.getElementById(QString::fromLatin1(kRowsSheetId));
+        if (sheet.isNull()) {
+            sheet = doc.createElement(QStringLiteral("style"));
+            sheet.setId(QString::fromLatin1(kRowsSheetId));
+            doc.head().appendChild(sheet);
+        }
+        sheet.setStyleSheetText(css);
+    });
 }
 
 QString defaultTileLine(const QString& id) {

@@ -19,6 +19,10 @@
 
 class Form1;
 
+namespace web {
+class Document;
+}
+
 namespace records {
 
 // The 18 lines of the default page, in file order.
@@ -27,6 +31,14 @@ QStringList defaultNavPageLines();
 // The default line of the built-in tile whose id is exactly `TavrolinOK01`..`TavrolinOK12`, break tail
 // included; "" for any other id.
 QString defaultTileLine(const QString& id);
+
+// Keeps each row of tiles of the navigation page side by side at the width it is shown at, the file
+// and the tiles' markup left as they are (a style sheet of the program's in the page's head): a row
+// never wraps, and a tile of a row of n gets at most an n-th of the view's width
+// (less the room of its border, the blank before it and the page's margins), shrunk keeping its width
+// to its height; in a view wide enough the tiles keep their own sizes. A document that is not the
+// navigation page is left alone.
+void fitNavPageRows(const web::Document& doc);
 
 }  // namespace records
 

@@ -3,6 +3,7 @@
 #include "platform/sys/windows.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -26,6 +27,10 @@ constexpr double kPageButtonsRight = 240 + 1095 - 120;
 
 const char* const kPageCaptions[] = {"常规", "网页", "界面", "快键", "标签", "颜色", "风格", "其他"};
 
+// Texts the program ships in its fields (txt\应用.txt, txt\fg.txt): the browser's name, the font.
+const char* const kShippedName = "Zelvaro浏览器";
+const char* const kShippedFont = "文泉驿微米黑";
+
 // A read-only field with the look of the text fields.
 void field(ui::TextBox& t, double left, double top, double width, double height, bool centred = true) {
     t.move(left, top, width, height);
@@ -33,6 +38,18 @@ void field(ui::TextBox& t, double left, double top, double width, double height,
     t.setForeColor(kFieldText);
     t.setLocked(true);
     if (centred) t.setAlignment(ui::vbCenter);
+}
+
+// A field wide enough for the text it ships with, in its own font (a longer text typed later scrolls).
+void roomFor(ui::TextBox& t, const char* shipped) {
+    t.setWidth(std::max(t.width(), t.widthForText(QString::fromUtf8(shipped))));
+}
+
+// A label over a row of controls, ending the least gap above the highest of them.
+void above(ui::Label& l, std::initializer_list<const ui::Control*> row) {
+    double top = l.top() + l.height() + kLabelGap;
+    for (const ui::Control* c : row) top = std::min(top, c->top());
+    l.setTop(top - kLabelGap - l.height());
 }
 
 void fieldLabel(ui::Label& l, const QString& caption, double left, double top, ui::Color colour = kFieldLabel) {
@@ -131,6 +148,9 @@ void Form5::makeWindowControls() {
     Picture2.setBorderStyle(0);
     Picture2.move(0, 4800, 1000, 255);  // off the visible area until a hint is shown
     Picture2.setVisible(false);
+    // A hint never takes a click: the pointer goes on to the control under it, which shows its own
+    // hint there (moving the box away) or puts the box away.
+    Picture2.setPointerPassesThrough(true);
     Label3.setName(QStringLiteral("Label3"));
     Label3.setAutoSize(true);
     Label3.setBackStyle(0);
@@ -181,6 +201,7 @@ void Form5::makePage1() {
 
     fieldLabel(Label1.add(0, page(1)), QStringLiteral("命名"), 1440, 3000);
     field(Text1.add(0, page(1)), 1920, 2970, 1215, 270);
+    roomFor(Text1(0), kShippedName);
 
     Check20.setName(QStringLiteral("Check20"));
     check(Check20, QStringLiteral("默认浏览器"), 1440, 3360, 1695, 255, kTeal);
@@ -259,6 +280,7 @@ void Form5::makePage5() {
         fieldLabel(Label31.add(s.label, page(5)), QString::fromUtf8(s.caption), 3480, top, kTabFieldLabel);
         field(Text21.add(s.index, page(5)), 3960, top, 1095, 270);
     }
+    roomFor(Text21(4), kShippedFont);
     const char* const switches[] = {"固定宽度", "双击关闭", "弹出小化", "Flash按钮", "字体加粗"};
     for (int i = 1; i <= 5; ++i)
         check(Check22.add(i, page(5)), QString::fromUtf8(switches[i - 1]), 5280, 240 + 360 * (i - 1),
@@ -293,6 +315,7 @@ void Form5::makePage7() {
         fieldLabel(Label7.add(t.index, page(7)), QString::fromUtf8(t.caption), 3720 - 480, t.top);
         field(Text7.add(t.index, page(7)), 3720, t.top, 855, 270);
     }
+    roomFor(Text7(16), kShippedFont);
 }
 
 void Form5::makePage8() {
@@ -310,6 +333,9 @@ void Form5::makePage8() {
     Combo1.setStyle(2);
     Combo1.setFontSize(10.5);
     Combo1.move(2270, 1200, 2910, 330);
+    // Each label ends above the controls it names, however tall its font draws it.
+    above(Label5, {&Combo2});
+    above(Label2, {&Check2, &Combo1});
     Text5.setName(QStringLiteral("Text5"));
     Text5.move(1440, 1680, 3735, 1335);
     Text5.setBackColor(kFieldBack);

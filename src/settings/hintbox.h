@@ -8,6 +8,9 @@
 // as much as it sticks out (the offsets put the long hints of the wider pages past the right edge,
 // where the window would cut them off).
 //
+// The box lets the pointer through: a click or a move over it reaches the control under it, so a hint
+// never takes the click meant for a switch it lies over, and that switch's own hint moves the box away.
+//
 // The box is put away by the moves this class handles: over a page panel, a frame or the font list it
 // goes behind every other control and is hidden; over the two start-page options it only goes behind
 // (still visible, covered by the page). Fields without a mouse-move handler leave it where it is.

@@ -151,6 +151,8 @@ void TabLookSettings::applyHeight(const QString& answer) {
     step([&] { pageArea(f.WebBrowser1(1)); });
     // The skin picture lines up with the moved home page again.
     step([&] { f.Command2(20).press(); });
+    // The labels keep their places and widths; the icons go to the middle of their new height.
+    step([&] { forms::placeIcons(f); });
 }
 
 void TabLookSettings::applyFontSize(const QString& answer) {
@@ -197,7 +199,7 @@ void TabLookSettings::storeSwitch(int Index) {
         break;
     case 3:
         // While a Flash player is popped out.
-        if (ticked && guard([&] { return rt::toDouble(f.Command7.tag()) > 1; }))
+        if (ticked && guard([&] { return forms::poppedOutSlot(f) > 1; }))
             step([&] { f.setWindowState(ui::vbMinimized); });
         break;
     case 4:

@@ -35,7 +35,7 @@ bool NewWindowRouting::linkFiltered(const QString& list, const QString& bytes, c
 
 void NewWindowRouting::WebBrowser1_NewWindow2(int Index, web::WebBrowser*& ppDisp, bool& Cancel) {
     // 1. A window from the popped-out slot.
-    if (guard([&] { return rt::toDouble(f.Command7.tag()) == Index; })) {
+    if (guard([&] { return forms::poppedOutSlot(f) == Index; })) {
         Cancel = true;
         step([&] { f.FlashMsg(); });
         return;

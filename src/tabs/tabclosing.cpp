@@ -57,7 +57,9 @@ void TabClosing::closeTab() {
     // An element-list run over the page being closed ends with it.
     stopElementListOf(t);
 
-    if (guard([&] { return f.Command7.tag() == f4.BQYJ100(1).tag(); })) {
+    bool poppedOut = false;
+    step([&] { poppedOut = forms::poppedOutSlot(f) == t; });
+    if (poppedOut) {
         FlashPopOut::returnPlayer();
         return;
     }
@@ -101,13 +103,9 @@ void TabClosing::closeTab() {
     }
 
     step([&] { f.Image1.unload(t); });
+    // The layout puts every icon beside its label.
     step([&] { f.Command39.press(); });
     scheduleTeardown(t);
-    int highest = 10;
-    step([&] { highest = f.WebBrowser1.ubound(); });
-    for (int k = 2; k <= highest; ++k) step([&] {
-            if (f.lv(k).visible()) f.Image1(k).setLeft(f.lv(k).left() + 50);
-        });
 }
 
 // --- 全部关闭 ------------------------------------------------------------------------------------
@@ -132,7 +130,7 @@ void TabClosing::closeOthers() {
     }
 
     int popped = -1;
-    step([&] { popped = rt::toInt32(f.Command7.tag()); });
+    step([&] { popped = forms::poppedOutSlot(f); });
     for (int k = 2; k <= 10; ++k) {
         if (k == t || k == popped) continue;
         step([&] { f.WebBrowser1(k).move(0, 0, 0, 0); });
@@ -146,7 +144,6 @@ void TabClosing::closeOthers() {
     step([&] { f.Command39.press(); });
     step([&] { f.Command10.setTag(tText); });
     step([&] { f.Command10.press(); });
-    step([&] { f.Image1(t).setLeft(f.lv(t).left() + 50); });
 }
 
 // --- 回到导航 ------------------------------------------------------------------------------------
@@ -228,7 +225,7 @@ void TabClosing::slotCleared(int slot) {
 
 void TabClosing::stopElementListOf(int slot) {
     step([&] {
-        if (f.Command11.toolTipText() == rt::str(slot)) forms::stop(f, forms::Job::ElementListStep);
+        if (forms::elementListSlot(f) == slot) forms::stop(f, forms::Job::ElementListStep);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "forms/programstarts.h"
 #include "forms/settings.h"
 #include "forms/windowowner.h"
+#include "forms/slots.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/error.h"
 #include "platform/rt/text.h"
@@ -28,7 +29,9 @@ TabPageItems::TabPageItems(Form1& form, Form4& menus) : f(form), f4(menus) {
 // --- 刷新 ----------------------------------------------------------------------------------------
 
 void TabPageItems::refresh() {
-    if (guard([&] { return f4.BQYJ100(1).tag() == f.Command7.tag(); })) {
+    bool poppedOut = false;
+    step([&] { poppedOut = forms::poppedOutSlot(f) == rt::toInt32(f4.BQYJ100(1).tag()); });
+    if (poppedOut) {
         step([&] { f.FlashMsg(); });
         return;
     }

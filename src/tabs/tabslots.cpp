@@ -94,15 +94,11 @@ void TabSlots::openSlot(int i) {
         f.WebBrowser1(i).move(home.left(), home.top(), home.width(), home.height());
     });
 
-    step([&] { f.Image1.load(i); });
-    step([&] { f.Image1(i).move(f.lv(i).left() + 50, f.lv(i).height() / 2 - 120, 255, 255); });
-    step([&] { f.Image1(i).zOrder(0); });
-    step([&] { f.Image1(i).setVisible(true); });
-
+    // The tab's icon came with the front look and lies beside its label, as every icon does after
+    // the layout.
     for (int k = 2; k <= 10; ++k) {
         if (k == i) continue;
         forms::backLook(f, k);
-        step([&] { f.Image1(k).setLeft(f.lv(k).left() + 50); });
     }
 }
 
@@ -110,7 +106,7 @@ void TabSlots::cyclingReset() {
     // A tab whose Flash player is popped out keeps its tab and its browser, as with 全部关闭; slot 2,
     // which the reset hands to the next page, gets its player back first.
     int popped = 0;
-    step([&] { popped = rt::toInt32(std::floor(rt::toDouble(f.Command7.tag()))); });
+    step([&] { popped = forms::poppedOutSlot(f); });
     if (popped == 2) FlashPopOut::returnPlayer();
     for (int k = 3; k <= 10; ++k) {
         if (k == popped) continue;
@@ -145,7 +141,7 @@ int TabSlots::openInBackground(const QString& address) {
         step([&] { closing.tearDownNow(k); });
         // A label closed while in front keeps its opaque look; a background tab shows the back look.
         forms::backLook(f, k);
-        step([&] { forms::jobTimer(f, forms::Job::BackgroundTitle).setTag(rt::str(k)); });
+        step([&] { forms::setBackgroundTitleSlot(f, k); });
         step([&] { forms::start(f, forms::Job::BackgroundTitle); });
         step([&] { f.lv(k).setVisible(true); });
         step([&] { f.Command39.press(); });
@@ -165,7 +161,7 @@ void TabSlots::backgroundTitle() {
     // A tab closed before its title came (no browser, or its label hidden for the teardown) has no
     // label left to fill: the job ends instead of ticking on.
     const bool haveSlot = step([&] {
-        k = rt::toInt32(forms::jobTimer(f, forms::Job::BackgroundTitle).tag());
+        k = forms::backgroundTitleSlot(f);
         if (!f.WebBrowser1.exists(k) || !f.lv(k).visible()) rt::raise(rt::ControlArrayElementMissing);
     });
     if (!haveSlot) {

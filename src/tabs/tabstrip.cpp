@@ -2,6 +2,7 @@
 
 #include "forms/settings.h"
 #include "forms/form1.h"
+#include "forms/slots.h"
 #include "forms/windowlimits.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/error.h"
@@ -43,6 +44,12 @@ double TabStrip::followingWidth(int visible, double W) {
 }
 
 void TabStrip::Command39_Click() {
+    layOutLabels();
+    // Every icon follows its own label, whatever the layout moved.
+    forms::placeIcons(f);
+}
+
+void TabStrip::layOutLabels() {
     int n = 0;
     for (int k = 2; k <= 10; ++k) step([&] {
             if (f.lv(k).visible()) ++n;

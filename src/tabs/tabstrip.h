@@ -6,8 +6,10 @@
 // window's width W: W / 4, W / 4.5 and W / 5 for one to three labels, (W - 2600) / (N + 0.5) for N
 // labels from four on. The first visible label starts at youyi - 10; the second overlaps the first by
 // 20 twips, every further one its predecessor by 10. Hidden labels keep their place and leave no gap.
-// Only widths and left edges change; icons are moved by the callers. A fixed width and youyi are taken
-// within what fits the window (forms/windowlimits.h); the settings keep what they hold.
+// Of the labels only widths and left edges change; then every tab's icon is placed beside its own
+// label (forms::placeIcons), so whoever re-lays the strip leaves the icons where they belong. A fixed
+// width and youyi are taken within what fits the window (forms/windowlimits.h); the settings keep
+// what they hold.
 class Form1;
 
 class TabStrip {
@@ -22,6 +24,8 @@ public:
     static double followingWidth(int visible, double windowWidth);
 
 private:
+    // The widths and left edges of the visible labels.
+    void layOutLabels();
     // Places the visible labels in index order; `width` (when given) is set on each right after its left.
     void placementWalk(const double* width);
     // The left edge of the first visible label.

@@ -43,7 +43,7 @@ void TabSwitching::WebBrowser1_TitleChange(int Index) {
         if (!f.lv(Index).visible()) return;
         // A tab opened in the background gets its caption from the background-tab title job.
         const ui::Timer& titleJob = forms::jobTimer(f, forms::Job::BackgroundTitle);
-        if (titleJob.enabled() && titleJob.tag() == rt::str(Index) && Index != frontSlot(f)) return;
+        if (titleJob.enabled() && forms::backgroundTitleSlot(f) == Index && Index != frontSlot(f)) return;
         const QString title = f.WebBrowser1(Index).document().title();
         f.lv(Index).setCaption(forms::tabCaption(title, forms::read(forms::appkey::字数)));
     });

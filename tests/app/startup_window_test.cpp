@@ -8,6 +8,7 @@
 #include "platform/ui/loadpicture.h"
 #include "support/http_server.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QIcon>
 #include <QImage>
@@ -121,6 +122,8 @@ TEST_F(StartupWindowTest, WindowIconOfAnySizeOrAPictureBomb) {
         Form1& f = f1();
         EXPECT_EQ(!f.client()->windowIcon().isNull(), c.shown);
         EXPECT_EQ(largestSide(f.client()->windowIcon()), c.side);
+        // The boxes the program shows carry the same icon.
+        EXPECT_EQ(largestSide(QApplication::windowIcon()), c.side);
         const QPixmap tab = f.Image1(1).picture();
         EXPECT_EQ(!tab.isNull(), c.shown);
         EXPECT_EQ(std::max(tab.width(), tab.height()), c.side);

@@ -8,6 +8,7 @@
 #include "media/viewedpicture.h"
 #include "platform/sys/windows.h"
 #include "platform/ui/events.h"
+#include "support/png_picture.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -21,17 +22,6 @@
 
 namespace {
 
-// A PNG picture of w x h pixels, padded with zero bytes to `size` bytes when that is larger.
-QByteArray png(int w, int h, int size = 0) {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    if (bytes.size() < size) bytes.append(QByteArray(size - bytes.size(), '\0'));
-    return bytes;
-}
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile out(path);
@@ -77,12 +67,12 @@ protected:
     // A picture file in the program folder's "pictures": its path.
     QString pictureFile(const QString& name, int w, int h, int size = 0) {
         const QString path = folder.path() + QStringLiteral("/pictures/") + name;
-        writeFile(path, png(w, h, size));
+        writeFile(path, pngPicture(w, h, size));
         return path;
     }
     // A picture on the loopback server: its address.
     QString webPicture(const QString& path, int w, int h, int size = 0) {
-        server.addPage(path, png(w, h, size), "image/png");
+        server.addPage(path, pngPicture(w, h, size), "image/png");
         return server.urlText(path);
     }
 
@@ -300,7 +290,7 @@ TEST_F(PictureTest, ACompletionWhileTheBrowserIsBusyChangesNothing) {
     server.addPage("/frame.html", titled("框", "<p>框</p>"));
     TestHttpServer::Response slow;
     slow.headers = {{"Content-Type", "image/png"}};
-    slow.body = png(50, 40);
+    slow.body = pngPicture(50, 40);
     slow.held = true;
     server.addRoute("/slow.png", slow);
     const QString address =
@@ -448,7 +438,7 @@ TEST_F(PictureTest, TheMenuShowsALocalPicturesPathCutAfter19Characters) {
     for (const Case& c : {Case{"a.png", true}, Case{"ab.png", false}}) {
         SCOPED_TRACE(c.name);
         const QString path = shortDir.path() + '/' + c.name;
-        writeFile(path, png(120, 90, 3000));
+        writeFile(path, pngPicture(120, 90, 3000));
         ASSERT_TRUE(show(path));
         const ShownPopup p = menu();
         EXPECT_EQ(path.size(), c.whole ? 19 : 20);
@@ -474,7 +464,7 @@ TEST_F(PictureTest, TheMenuNeverShowsHalfACharacter) {
     // "/tmp/zvXXXXXX/" is 14 units: the emoji of the first name is the 19th character of the path.
     const QString path = shortDir.path() + QStringLiteral("/abcd😀e.png");
     ASSERT_EQ(path.indexOf(QStringLiteral("😀")), 18);
-    writeFile(path, png(120, 90, 3000));
+    writeFile(path, pngPicture(120, 90, 3000));
     ASSERT_TRUE(show(path));
     EXPECT_EQ(caption(menu(), 1), "来源：" + path.left(18) + "…");
 }
@@ -502,7 +492,7 @@ TEST_F(PictureTest, TheMenuShowsAWebPicturesHostAndTheAddresssEnding) {
 }
 
 TEST_F(PictureTest, SaveWritesThePictureShown) {
-    const QByteArray bytes = png(64, 48, 5000);
+    const QByteArray bytes = pngPicture(64, 48, 5000);
     const QString path = folder.path() + "/pictures/save.png";
     writeFile(path, bytes);
     ASSERT_TRUE(show(path));
@@ -580,7 +570,7 @@ TEST_F(PictureTest, SaveWithAListShownSavesTheMainWindowsFrontPageAndRestoresThe
 }
 
 TEST_F(PictureTest, TheFolderListShowsThe99FirstPicturesOfTheFolderAndTheWholeCount) {
-    const QByteArray bytes = png(8, 8);
+    const QByteArray bytes = pngPicture(8, 8);
     const QString dir = folder.path() + "/pictures/";
     // 150 pictures: two with a blank and markup in their names, sorted first; and two other files.
     writeFile(dir + "0 空格.png", bytes);

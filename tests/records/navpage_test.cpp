@@ -138,4 +138,44 @@ TEST_F(NavPageTest, HomeSlotShowsTheTwelveTilesWithTheirPictures) {
     EXPECT_GT(element("TavrolinOK09").boundingClientRect().top(), element("TavrolinOK05").boundingClientRect().top());
 }
 
+// Each row of the default page keeps its four tiles side by side in the page area, at the shipped
+// window width (707 pixels) and wider, every tile wholly in view and keeping its 200:90 shape; in a
+// wide enough window the tiles keep their own size.
+TEST_F(NavPageTest, EachRowKeepsItsFourTilesSideBySide) {
+    startOn();
+    ASSERT_EQ(f1().width(), 10605);  // the shipped window
+    for (int k = 1; k <= 12; ++k) {
+        const QString script = QStringLiteral("document.getElementById('TavrolinOK%1').naturalWidth").arg(k, 2, 10, QLatin1Char('0'));
+        ASSERT_TRUE(waitFor([&] { return home().evaluate(script).toInt() > 0; }));
+    }
+    const auto tile = [&](int k) { return element(QStringLiteral("TavrolinOK%1").arg(k, 2, 10, QLatin1Char('0'))); };
+    for (const int windowWidth : {707, 800, 1200}) {
+        SCOPED_TRACE(windowWidth);
+        f1().move(0, 0, windowWidth * 15, 7800);
+        const int viewWidth = home().evaluate(QStringLiteral("document.documentElement.clientWidth")).toInt();
+        ASSERT_GT(viewWidth, 0);
+        for (int row = 0; row < 3; ++row) {
+            const int first = 4 * row + 1;
+            for (int k = first; k < first + 4; ++k) {
+                SCOPED_TRACE(k);
+                const QRect r = tile(k).boundingClientRect();
+                EXPECT_EQ(r.top(), tile(first).boundingClientRect().top());
+                EXPECT_GE(r.left(), 0);
+                EXPECT_LE(r.left() + r.width(), viewWidth);
+                // The picture inside the 2-pixel border keeps its shape.
+                EXPECT_NEAR((r.width() - 4) * 90.0 / 200.0, r.height() - 4, 1.0);
+                if (k > first) {
+                    EXPECT_GT(r.left(), tile(k - 1).boundingClientRect().left());
+                }
+            }
+            if (row > 0) {
+                EXPECT_GT(tile(first).boundingClientRect().top(), tile(first - 4).boundingClientRect().top());
+            }
+        }
+        if (windowWidth == 1200) {
+            EXPECT_EQ(tile(1).offsetWidth(), 200 + 4);
+        }
+    }
+}
+
 }  // namespace

@@ -11,6 +11,8 @@
 // `<stem>.cpp`, with or without the folder) must hold, somewhere in the row, `on<Event>` and, when
 // the assignment names a control, the control's name. A row may word its slots freely, so
 // rewriting a row's text keeps it passing as long as the slot names stay in it.
+#include "sourcetext.h"
+
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
@@ -21,16 +23,6 @@
 #include <QTextStream>
 
 namespace {
-
-const QString kRoot = QStringLiteral(ZV_SOURCE_DIR);
-
-QString readText(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QString();
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    return in.readAll();
-}
 
 struct Row {
     QString text;   // the whole row

@@ -44,16 +44,6 @@ protected:
         services.clearRecords();
         server.clearRequests();
     }
-    // A person's click on the link that opens a new window: a press and a release on the page.
-    void clickNewWindowLink(int k) {
-        QWidget* view = f().WebBrowser1(k).pageWidget();
-        const QPoint at = f().WebBrowser1(k).document().getElementById(QStringLiteral("blank")).boundingClientRect().center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(view, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(view, &release);
-    }
 
     QList<TestHttpServer::Request> targetRequests() const { return server.requestsFor(QStringLiteral("/pages/target.html")); }
     QString target(const QString& query = QString()) const {

@@ -112,6 +112,16 @@ protected:
         QTest::mousePress(w, Qt::RightButton, {}, centre(f().lv(k)));
         QTest::mouseRelease(w, Qt::RightButton, {}, centre(f().lv(k)));
     }
+    // A person's click on the link #blank of slot k's page (a link that opens a new window): a press and a release on the page.
+    void clickNewWindowLink(int k) {
+        QWidget* view = f().WebBrowser1(k).pageWidget();
+        const QPoint at = f().WebBrowser1(k).document().getElementById(QStringLiteral("blank")).boundingClientRect().center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &release);
+    }
     // The tab menu on tab k, item `item` chosen.
     void menuOnTab(int k, int item) {
         services.queuePopupChoice(QStringLiteral("BQYJ100"), item);

@@ -1,7 +1,11 @@
-// The tab strip layout for one to nine visible labels, with fixed and window-following widths.
+// The tab strip layout for one to nine visible labels, with fixed and window-following widths, and
+// the tab icons beside their labels at every layout.
 #include "tabs_fixture.h"
+#include "forms/slots.h"
+#include "settings/form5.h"
 #include "support/stored_settings.h"
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -185,6 +189,127 @@ TEST_F(StripTest, FollowingWidthsTrackTheWindow) {
     f().Command39.press();
     EXPECT_NEAR(f().lv(2).width(), (20000 - 2600) / 4.5, 0.01);
     expectPlacedFrom(140);
+}
+
+}  // namespace
+
+// --- the icons at every layout of the strip --------------------------------------------------------
+
+// Each tab's icon beside its own label after every kind of change that lays the strip out again, as a
+// person sees the strip: the icon 50 twips in from its label's left edge, in the middle of its
+// height, drawn above it (what the window shows at the icon's middle is the icon), the caption's text
+// beginning after it; the tab in front always shows its icon; a hidden label shows none.
+namespace {
+
+class IconsTest : public TabsTest {
+protected:
+    // An editor of the page 标签 answered with `answer`, as a person does it.
+    void editTabLook(int field, const QString& answer) {
+        Form5& w = forms::window<Form5>();
+        w.Text21.onMouseMove(field, 0, 0, 100, 100);
+        services.queueInput(answer);
+        w.Text21.onClick(field);
+    }
+    // Where each visible tab's icon and caption stand against its label; one line a fault.
+    QStringList iconFaults() {
+        QStringList faults;
+        int front = 0;
+        try {
+            front = forms::frontSlot(f());
+        } catch (...) {
+        }
+        for (int k = 2; k <= 10; ++k) {
+            ui::Label& label = f().lv(k);
+            const bool hasIcon = f().Image1.exists(k);
+            const QString tab = QStringLiteral("tab %1 \"%2\": ").arg(k).arg(label.caption());
+            if (!label.visible()) {
+                if (hasIcon && f().Image1(k).visible()) faults << tab + QStringLiteral("hidden label, icon shown");
+                continue;
+            }
+            if (!hasIcon) {
+                if (k == front) faults << tab + QStringLiteral("in front without an icon");
+                continue;
+            }
+            ui::Image& icon = f().Image1(k);
+            const QRectF want(label.left() + 50, label.top() + label.height() / 2 - 120, 255, 255);
+            const QRectF got(icon.left(), icon.top(), icon.width(), icon.height());
+            if (got != want)
+                faults << tab + QStringLiteral("icon at %1,%2 %3x%4, label at %5,%6 %7x%8")
+                                    .arg(got.left()).arg(got.top()).arg(got.width()).arg(got.height())
+                                    .arg(label.left()).arg(label.top()).arg(label.width()).arg(label.height());
+            if (!icon.visible()) faults << tab + QStringLiteral("icon hidden");
+            const QPoint middle = icon.widget()->geometry().center();
+            if (f().client()->childAt(middle) != icon.widget()) faults << tab + QStringLiteral("icon covered");
+            if (!label.caption().trimmed().isEmpty() && label.captionTextLeft() < 50 + 255)
+                faults << tab + QStringLiteral("caption begins at %1, under the icon").arg(label.captionTextLeft());
+        }
+        return faults;
+    }
+};
+
+TEST_F(IconsTest, EveryIconStaysBesideItsLabelAtEveryLayout) {
+    server.addPage(QStringLiteral("/pic.png"), [] {
+        QFile file(QStringLiteral(ZV_TEST_PAGES) + "/picture.png");
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }(), "image/png");
+    int opener = 0;
+    int background = 0;
+    int picture = 0;
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"typed open", [&] { openPage(QStringLiteral("PAGEP")); }},
+        {"second open", [&] { opener = openPage(QStringLiteral("QUILL")); }},
+        {"open in the background",
+         [&] {
+             background = tabs->opening.openInBackground(pageFile(QStringLiteral("RIVER")));
+             ASSERT_TRUE(waits::until([&] { return docTitle(background) == QStringLiteral("RIVER"); }));
+             clock.advance(1000);  // the title job
+             ASSERT_EQ(f().lv(background).caption(), "RIVER");
+         }},
+        {"a page's link to a new window",
+         [&] {
+             const int k = forms::openInNewTab(f(), server.urlText(QStringLiteral("/pages/links.html")));
+             ASSERT_TRUE(waitCaption(k, QStringLiteral("     链接")));
+             clickNewWindowLink(k);
+             ASSERT_TRUE(waits::until([&] { return f().lv(k + 1).caption() == QStringLiteral("     目标页"); }));
+         }},
+        {"a picture without a title",
+         [&] {
+             picture = forms::openInNewTab(f(), server.urlText(QStringLiteral("/pic.png")));
+             ASSERT_TRUE(waitCaption(picture, QStringLiteral(".png")));
+         }},
+        {"switch by a click on a label", [&] { lvClick(2); }},
+        {"switch to the tab opened in the background", [&] { lvClick(background); }},
+        {"switch by a click on an icon", [&] { iconClick(picture); }},
+        {"close a tab behind", [&] { closeByMenu(opener); }},
+        {"close the tab in front", [&] { closeByMenu(picture); }},
+        {"tab width setting", [&] { editTabLook(1, QStringLiteral("2000")); }},
+        {"fixed width switched on",
+         [&] {
+             Form5& w = forms::window<Form5>();
+             QTest::mouseClick(w.Check22(1).widget(), Qt::LeftButton, {}, QPoint(5, w.Check22(1).widget()->height() / 2));
+             ASSERT_EQ(forms::read(forms::appkey::固定宽度), "1");
+         }},
+        {"tab height setting", [&] { editTabLook(2, QStringLiteral("420")); }},
+        {"tab font size setting", [&] { editTabLook(3, QStringLiteral("14")); }},
+        {"title length setting", [&] { editTabLook(5, QStringLiteral("3")); }},
+        {"window resized", [&] {
+             setAppSetting("固定宽度", "0");
+             f().move(f().left(), f().top(), 13000, 8000);
+         }},
+        {"close all but one", [&] { menuOnTab(2, 3); }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.act();
+        if (HasFatalFailure()) return;
+        const QStringList faults = iconFaults();
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    }
 }
 
 }  // namespace

@@ -419,6 +419,48 @@ TEST(Label, CaptionWithLeadingBlanksLeavesThePictureRoom) {
     }
 }
 
+// While the picture is shown on the label, every left-aligned caption leaves its room, also one that
+// does not begin with blanks (an address's extension as a tab's caption); once it is not shown, such a
+// caption is drawn from the left edge again.
+TEST(Label, WhileThePictureIsShownEveryCaptionLeavesItsRoom) {
+    struct Case {
+        const char* caption;
+        int alignment;
+        bool keepsRoom;
+    };
+    const Case cases[] = {
+        {".png", ui::vbLeftJustify, true},
+        {"     page t9", ui::vbLeftJustify, true},
+        {"page t9", ui::vbCenter, false},
+        {"", ui::vbLeftJustify, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        Window w;
+        w.Label1.setPictureRoom(380);
+        w.Label1.setAlignment(c.alignment);
+        w.Label1.setCaption(QString::fromUtf8(c.caption));
+        w.Label1.setPictureShown(true);
+        for (double points : {7.0, 10.0, 30.0}) {
+            w.Label1.setFontSize(points);
+            if (c.keepsRoom) {
+                EXPECT_DOUBLE_EQ(w.Label1.captionTextLeft(),
+                                 std::max(double(ui::toPixels(380)) * ui::kTwipsPerPixel,
+                                          QFontMetrics(w.Label1.widget()->font()).horizontalAdvance(QString::fromUtf8(c.caption).left(5)) *
+                                              double(ui::kTwipsPerPixel) * (c.caption[0] == ' ')))
+                    << points;
+            } else if (c.alignment != ui::vbLeftJustify) {
+                EXPECT_EQ(w.Label1.widget()->contentsMargins().left(), 0) << points;
+            }
+        }
+        w.Label1.setPictureShown(false);
+        if (c.caption[0] == '.') {
+            EXPECT_DOUBLE_EQ(w.Label1.captionTextLeft(), 0);
+        }
+        EXPECT_EQ(w.Label1.caption(), QString::fromUtf8(c.caption));
+    }
+}
+
 }  // namespace
 
 // Labels, lines, shapes and images lie under the container's other controls, whatever the order in
@@ -444,6 +486,36 @@ TEST(LightweightControls, LieUnderWindowedControlsOfTheirContainer) {
     EXPECT_LT(depth(first), depth(box));
     box.zOrder(1);
     EXPECT_LT(depth(box), depth(first));
+}
+
+// A control sent to the back lies under the lightweight layer; a lightweight control brought forward
+// afterwards still goes above every other one (a tab icon over its opaque label), not under the
+// control at the back.
+TEST(LightweightControls, BroughtForwardAboveEachOtherAlsoWithAControlAtTheBack) {
+    QWidget container;
+    container.resize(200, 100);
+    ui::Label label(&container);
+    ui::TextBox box(&container);
+    ui::Image icon(&container);
+    ui::CommandButton button(&container);
+    label.move(0, 0, 1500, 300);
+    label.setBackStyle(1);
+    icon.move(50, 0, 255, 255);
+    box.move(3000, 0, 600, 300);
+    button.move(6000, 0, 600, 300);
+    auto depth = [&](const ui::Control& c) { return container.children().indexOf(c.widget()); };
+
+    box.zOrder(1);
+    label.zOrder(0);
+    icon.zOrder(0);
+    EXPECT_GT(depth(icon), depth(label));
+    EXPECT_LT(depth(icon), depth(button));
+    EXPECT_EQ(container.childAt(icon.widget()->geometry().center()), icon.widget());
+    button.zOrder(1);
+    label.zOrder(0);
+    EXPECT_GT(depth(label), depth(icon));
+    icon.zOrder(0);
+    EXPECT_EQ(container.childAt(icon.widget()->geometry().center()), icon.widget());
 }
 
 TEST(ListBox, DoubleClickOnAnItemRaisesTheDoubleClick) {

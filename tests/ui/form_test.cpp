@@ -1,5 +1,6 @@
 // Forms: geometry in twips, the resize handler, load, show and unload.
 #include "support/error_of.h"
+#include "support/scripted_services.h"
 #include "platform/ui/form.h"
 #include "platform/ui/twips.h"
 
@@ -10,6 +11,55 @@
 #include <QtTest/QTest>
 
 namespace {
+
+// A window shown, or moved by code while shown, lies wholly in the work area of its screen, its frame
+// included: moved in, and cut to the work area when larger, but never below its minimum size; a
+// hidden window keeps the place it is given until it is shown.
+TEST(Form, AShownWindowLiesWhollyInItsWorkArea) {
+    ScriptedServices services;
+    const QRect area(0, 0, 1024 * 15, 768 * 15);
+    services.setWorkArea(area);
+    struct Case {
+        const char* name;
+        bool borderless;
+        QRectF placed;       // where the program puts it, hidden, then shows it
+        QRectF movedShown;   // where code moves it while shown (empty: not moved)
+        double minimum;      // its minimum width and height
+    };
+    const Case cases[] = {
+        {"framed, a third of the screen in", false, {5115, 3840, 10425, 7845}, {}, 0},
+        {"borderless, partly above and left", true, {-3000, -600, 9000, 6000}, {}, 0},
+        {"framed, larger than the screen", false, {5115, 3840, 19500, 15000}, {}, 0},
+        {"moved off while shown", true, {600, 600, 9000, 6000}, {14000, 10000, 9000, 6000}, 0},
+        {"minimum larger than the screen", true, {0, 0, 16000, 12000}, {}, 16000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::Form f(c.borderless);
+        f.setMinimumSize(c.minimum, c.minimum * 0.75);
+        f.move(c.placed.left(), c.placed.top(), c.placed.width(), c.placed.height());
+        EXPECT_EQ(QRectF(f.left(), f.top(), f.width(), f.height()), c.placed);
+        f.show();
+        if (!c.movedShown.isEmpty()) f.move(c.movedShown.left(), c.movedShown.top(), c.movedShown.width(), c.movedShown.height());
+        const QRectF outer = f.outerRect();
+        const QMargins m = f.frameMargins();
+        EXPECT_EQ(c.borderless, m.isNull());
+        EXPECT_EQ(outer, QRectF(f.left(), f.top(), f.width(), f.height()).adjusted(-15 * m.left(), -15 * m.top(), 15 * m.right(), 15 * m.bottom()));
+        if (c.minimum > area.width()) {
+            EXPECT_DOUBLE_EQ(f.width(), c.minimum);
+            EXPECT_EQ(outer.topLeft(), QPointF(area.topLeft()));
+        } else {
+            EXPECT_TRUE(QRectF(area).contains(outer)) << outer.left() << "," << outer.top() << " " << outer.width() << "x" << outer.height();
+            // A window that fits keeps its size.
+            const QRectF wanted = c.movedShown.isEmpty() ? c.placed : c.movedShown;
+            if (wanted.width() + 15 * (m.left() + m.right()) <= area.width()) {
+                EXPECT_DOUBLE_EQ(f.width(), wanted.width());
+            }
+        }
+        // The window system's rectangle agrees.
+        EXPECT_EQ(f.widget()->geometry(), QRect(ui::toPixels(f.left()), ui::toPixels(f.top()), ui::toPixels(f.width()), ui::toPixels(f.height())));
+    }
+}
 
 TEST(Form, ASizeChangeByCodeRunsTheResizeHandlerBeforeTheSetterReturns) {
     ui::Form f;

@@ -1,4 +1,5 @@
 // The scripted services tests rely on: answers, defaults and records.
+#include "platform/ui/form.h"
 #include "platform/ui/services.h"
 #include "support/scripted_services.h"
 
@@ -6,6 +7,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -207,6 +212,83 @@ TEST(RealBoxes, AWindowDestroyedUnderAnOpenBoxCancelsIt) {
     }
     EXPECT_EQ(answer, ui::vbNo);
     EXPECT_EQ(typed, QString());
+}
+
+// Every real box opens above a window of the program that stays on top of the others (the pop-out
+// player), and only then stays on top itself.
+TEST(RealBoxes, OpenAboveAWindowThatStaysOnTop) {
+    ASSERT_EQ(dynamic_cast<ScriptedServices*>(&ui::services()), nullptr);
+    struct Case {
+        const char* name;
+        std::function<void()> ask;
+    };
+    const Case cases[] = {
+        {"message box", [] { ui::services().msgBox(QStringLiteral("窗口独立运行中，点击被中断"), ui::vbCritical, QStringLiteral("Flash播放器")); }},
+        {"refusal", [] { ui::refuse(QStringLiteral("窗口独立运行中，不能缩放")); }},
+        {"input box", [] { ui::services().inputBox(QStringLiteral("名字"), QString(), QString(), 0, 0); }},
+        {"open file", [] { ui::services().openFileName(QStringLiteral("打开"), QStringLiteral("*.jpg"), QDir::tempPath()); }},
+        {"save file", [] { ui::services().saveFileName(QStringLiteral("保存"), QStringLiteral("a.html"), QDir::tempPath()); }},
+    };
+    for (const bool playerShown : {true, false}) {
+        QWidget main;
+        main.show();
+        QWidget player(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        if (playerShown) player.show();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (playerShown ? " over the player" : " without the player"));
+            QApplication::setActiveWindow(&main);
+            bool seen = false;
+            whenBoxOpens([&](QWidget* box) {
+                seen = true;
+                EXPECT_EQ(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint), playerShown);
+                if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
+            });
+            c.ask();
+            EXPECT_TRUE(seen);
+        }
+    }
+}
+
+// A box with a short prompt is still wide enough for the window manager to show its whole title (in
+// the bold application font of title bars, beside the bar's icon and buttons), and it carries the
+// program's icon also when no window of the program is active.
+TEST(RealBoxes, ShowTheWholeTitleAndTheProgramsIcon) {
+    ASSERT_EQ(dynamic_cast<ScriptedServices*>(&ui::services()), nullptr);
+    QPixmap icon(32, 32);
+    icon.fill(Qt::magenta);
+    ui::setDefaultIcon(icon);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    const int bar = fm.height();
+    struct Case {
+        const char* name;
+        QString title;
+        std::function<void()> ask;
+    };
+    const Case cases[] = {
+        {"refusal", ui::defaultTitle(), [] { ui::refuse(QStringLiteral("最少7个字")); }},
+        {"a word", ui::defaultTitle(), [] { ui::services().msgBox(QStringLiteral("OK"), ui::vbOKOnly + ui::vbInformation, QString()); }},
+        {"titled box", QStringLiteral("Flash播放器"),
+         [] { ui::services().msgBox(QStringLiteral("窗口独立运行中，点击被中断"), ui::vbCritical, QStringLiteral("Flash播放器")); }},
+        {"input box", QStringLiteral("修改"), [] { ui::services().inputBox(QStringLiteral("名字"), QStringLiteral("修改"), QString(), 0, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QApplication::setActiveWindow(nullptr);
+        bool seen = false;
+        whenBoxOpens([&](QWidget* box) {
+            seen = true;
+            EXPECT_EQ(box->windowTitle(), c.title);
+            EXPECT_GE(box->width(), fm.horizontalAdvance(c.title) + 4 * bar) << box->width();
+            EXPECT_EQ(box->windowIcon().pixmap(32).toImage(), icon.toImage());
+            if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
+        });
+        c.ask();
+        EXPECT_TRUE(seen);
+    }
+    ui::setDefaultIcon(QPixmap());
+    EXPECT_TRUE(QApplication::windowIcon().isNull());
 }
 
 // A window rectangle fitted into the screens' work areas.

@@ -233,6 +233,14 @@ void Control::refresh() {
     if (widget()) widget()->repaint();
 }
 
+bool Control::pointerPassesThrough() const {
+    return widget() && widget()->testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Control::setPointerPassesThrough(bool passes) {
+    if (widget()) widget()->setAttribute(Qt::WA_TransparentForMouseEvents, passes);
+}
+
 bool Control::tabStop() const { return widget() && widget()->focusPolicy() != Qt::NoFocus; }
 
 void Control::setTabStop(bool on) {
@@ -250,18 +258,29 @@ QSet<const QObject*>& lightweights() {
 
 bool isLightweight(const QObject* o) { return lightweights().contains(o); }
 
-// Puts a lightweight widget on top of the lightweight layer: just under the lowest sibling that is
-// not lightweight.
+// Puts a lightweight widget on top of the lightweight layer: right above the highest other
+// lightweight sibling, or, when it has none, just under the lowest sibling that is not lightweight.
+// (A control sent to the back with zOrder 1 may lie under the lightweight layer; the layer's top is
+// where its highest control lies, never under that control.)
 void topOfLightweightLayer(QWidget* w) {
     w->raise();
     if (!w->parentWidget()) return;
+    QWidget* highestLightweight = nullptr;
+    QWidget* lowestOther = nullptr;
+    QWidget* aboveHighest = nullptr;
     for (QObject* sibling : w->parentWidget()->children()) {  // bottom to top
         auto* other = qobject_cast<QWidget*>(sibling);
-        if (other && other != w && !other->isWindow() && !isLightweight(other)) {
-            w->stackUnder(other);
-            return;
+        if (!other || other == w || other->isWindow()) continue;
+        if (isLightweight(other)) {
+            highestLightweight = other;
+            aboveHighest = nullptr;
+        } else {
+            if (!lowestOther) lowestOther = other;
+            if (highestLightweight && !aboveHighest) aboveHighest = other;
         }
     }
+    if (aboveHighest) w->stackUnder(aboveHighest);
+    else if (!highestLightweight && lowestOther) w->stackUnder(lowestOther);
 }
 
 }  // namespace

@@ -63,6 +63,10 @@ public:
     void setToolTipText(const QString& text);
 
     void setFocus();
+    // Whether the pointer passes through the control, and what it holds, to the controls under it: it
+    // then takes no click and no other mouse event (a hint lying over other controls).
+    bool pointerPassesThrough() const;
+    void setPointerPassesThrough(bool passes);
     // Whether the control takes the keyboard focus (a control that does not is skipped when the focus
     // moves on, for instance when the focused control is hidden).
     bool tabStop() const;

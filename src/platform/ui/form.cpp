@@ -2,6 +2,7 @@
 
 #include "platform/rt/error.h"
 #include "platform/ui/loadpicture.h"
+#include "platform/ui/services.h"
 #include "platform/ui/twips.h"
 
 #include <QApplication>
@@ -9,17 +10,35 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QMimeData>
 #include <QPainter>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <cmath>
 
 namespace ui {
+
+namespace {
+
+// The frame the window system last put around a window of the program (all framed windows of one
+// window system get the same); null while it has framed none.
+QMargins& lastFrame() {
+    static QMargins frame;
+    return frame;
+}
+
+QRectF grown(const QRectF& r, const QMargins& m) {
+    return r.adjusted(-toTwips(m.left()), -toTwips(m.top()), toTwips(m.right()), toTwips(m.bottom()));
+}
+
+}  // namespace
 
 class FormWidget : public QWidget {
 public:
@@ -51,6 +70,10 @@ Form::Form(bool borderless) : Control(new FormWidget(borderless)), borderless_(b
 
 Form::~Form() {
     if (auto* w = static_cast<FormWidget*>(widget())) w->form = nullptr;
+}
+
+void setDefaultIcon(const QPixmap& icon) {
+    QApplication::setWindowIcon(icon.isNull() ? QIcon() : QIcon(iconSized(icon)));
 }
 
 QString Form::caption() const { return widget()->windowTitle(); }
@@ -102,7 +125,58 @@ void Form::setBorderStyle(int style) {
     if (shown) w->show();
 }
 
+QMargins Form::frameMargins() const {
+    if (borderless_) return QMargins();
+    if (QWindow* window = widget()->windowHandle()) {
+        const QMargins own = window->frameMargins();
+        if (!own.isNull()) {
+            lastFrame() = own;
+            return own;
+        }
+    }
+    if (!lastFrame().isNull()) return lastFrame();
+    // Before the window system has framed a window of the program: room for a title bar in the
+    // application's font and thin borders.
+    const int title = QFontMetrics(QApplication::font()).height() + 12;
+    return QMargins(4, title, 4, 4);
+}
+
+QRectF Form::outerRect() const { return grown(QRectF(left(), top(), width(), height()), frameMargins()); }
+
+QRectF Form::onScreen(const QRectF& client) const {
+    const QMargins m = frameMargins();
+    const QRectF outer = grown(client, m);
+    // Cut to the work area, but never below the window's minimum size, and never enlarged (a size
+    // below the minimum set by code is the resize handler's to mend).
+    const QRectF fitted =
+        fitIntoWorkArea(outer, std::min(outer.width(), minWidth_ + toTwips(m.left() + m.right())),
+                        std::min(outer.height(), minHeight_ + toTwips(m.top() + m.bottom())));
+    if (fitted == outer) return client;
+    // Moved or cut: at whole pixels, so the window's pixels lie inside the work area too.
+    auto pixel = [](double twips) { return std::floor(twips / kTwipsPerPixel) * kTwipsPerPixel; };
+    const double width = fitted.width() == outer.width() ? client.width() : pixel(fitted.width()) - toTwips(m.left() + m.right());
+    const double height =
+        fitted.height() == outer.height() ? client.height() : pixel(fitted.height()) - toTwips(m.top() + m.bottom());
+    const double left = fitted.left() == outer.left() ? client.left() : pixel(fitted.left()) + toTwips(m.left());
+    const double top = fitted.top() == outer.top() ? client.top() : pixel(fitted.top()) + toTwips(m.top());
+    return QRectF(left, top, width, height);
+}
+
+void Form::keepOnScreen() {
+    const QRectF now(left(), top(), width(), height());
+    const QRectF placed = onScreen(now);
+    if (placed != now) move(placed.left(), placed.top(), placed.width(), placed.height());
+}
+
 void Form::move(double left, double top, double width, double height) {
+    // A window on the screen lies wholly in the work area of the screen it is on, frame included.
+    if (visible() && width >= 0 && height >= 0) {
+        const QRectF placed = onScreen(QRectF(left, top, width, height));
+        left = placed.left();
+        top = placed.top();
+        width = placed.width();
+        height = placed.height();
+    }
     const bool resized = width != this->width() || height != this->height();
     if (borderStyle_ == 1 && resized)
         widget()->setFixedSize(std::max(0, toPixels(width)), std::max(0, toPixels(height)));
@@ -135,7 +209,13 @@ void Form::hide() { setVisible(false); }
 
 void Form::setVisible(bool visible) {
     if (visible) load();
+    const bool opening = visible && !this->visible();
+    // Placed on its screen before the window system shows it.
+    if (opening) keepOnScreen();
     Control::setVisible(visible);
+    // Until the window system has framed it, the frame is an estimate: placed again once known.
+    if (opening)
+        framePending_ = !borderless_ && (!widget()->windowHandle() || widget()->windowHandle()->frameMargins().isNull());
     if (visible && !shownOnce_) {
         shownOnce_ = true;
         runResize();
@@ -162,7 +242,18 @@ bool Form::unload() {
     return true;
 }
 
+void Form::placeOnceFramed(QEvent::Type type) {
+    // The window system has framed the window by the time it moves, resizes, paints or activates it.
+    if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Paint && type != QEvent::WindowActivate) return;
+    QWindow* window = widget()->windowHandle();
+    if (!window || window->frameMargins().isNull()) return;
+    framePending_ = false;
+    // After the event: a paint is no moment to move the window.
+    QTimer::singleShot(0, context(), [this] { keepOnScreen(); });
+}
+
 bool Form::widgetEvent(QEvent* event) {
+    if (framePending_) placeOnceFramed(event->type());
     switch (event->type()) {
     case QEvent::Resize: {
         // Our own size changes are already in the twips fields; only a size the user or the window

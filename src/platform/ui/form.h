@@ -9,7 +9,10 @@
 // next use of an unloaded one.
 #include "platform/ui/control.h"
 
+#include <QEvent>
+#include <QMargins>
 #include <QPixmap>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +25,10 @@ namespace ui {
 class FormWidget;
 
 enum WindowState : int { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
+
+// The icon of every window and box of the program that has none of its own (message and input boxes,
+// file choosers); a null picture leaves them the window system's. Scaled down as Form::setIcon does.
+void setDefaultIcon(const QPixmap& icon);
 
 class Form : public Control {
 public:
@@ -55,6 +62,16 @@ public:
 
     void move(double left, double top, double width, double height) override;
     using Control::move;
+
+    // Where a window lies on the screen: every window the program shows lies wholly in the work area of
+    // the screen it is on, its frame included. Shown, it is moved (and, larger than the work area, cut
+    // to it, but never below its minimum size) to lie there; a move by code while it is shown is
+    // fitted the same way. The frame is the one the window system put around the window, or, before it framed
+    // one, the one it put around another window of the program, or an allowance for a title bar and
+    // borders. A window without a frame has none.
+    QMargins frameMargins() const;
+    // The window's rectangle with its frame, in twips.
+    QRectF outerRect() const;
 
     // The smallest size of the window, in twips (0 x 0: none). The window system is told it, so a
     // resize by the user stops there, and a native resize below it is refused; the resize handler
@@ -92,6 +109,12 @@ protected:
 private:
     friend class FormWidget;
     void runResize();
+    // The client rectangle `client` moved and cut to lie, with the frame, in its work area.
+    QRectF onScreen(const QRectF& client) const;
+    void keepOnScreen();
+    // Once the window system has framed a window shown with an estimated frame, places it again.
+    void placeOnceFramed(QEvent::Type type);
+    bool framePending_ = false;
     bool borderless_;
     int borderStyle_ = 2;
     bool loaded_ = false;

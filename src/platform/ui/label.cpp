@@ -37,6 +37,13 @@ void Label::setPictureRoom(double room) {
     fit();
 }
 
+void Label::setPictureShown(bool shown) {
+    if (shown == pictureShown_) return;
+    pictureShown_ = shown;
+    applyPictureRoom();
+    fit();
+}
+
 int Label::leadingBlankPixels() const {
     int blanks = 0;
     while (blanks < caption_.size() && caption_[blanks] == QLatin1Char(' ')) ++blanks;
@@ -44,8 +51,8 @@ int Label::leadingBlankPixels() const {
 }
 
 void Label::applyPictureRoom() {
-    const bool keepsRoom = pictureRoom_ > 0 && alignment_ == vbLeftJustify && caption_.startsWith(QLatin1Char(' ')) &&
-                           caption_.trimmed().size() > 0;
+    const bool keepsRoom = pictureRoom_ > 0 && alignment_ == vbLeftJustify &&
+                           (pictureShown_ || caption_.startsWith(QLatin1Char(' '))) && caption_.trimmed().size() > 0;
     // A left margin of the contents (QLabel's indent would move the text down as well).
     label_->setContentsMargins(keepsRoom ? std::max(0, toPixels(pictureRoom_) - leadingBlankPixels()) : 0, 0, 0, 0);
 }
@@ -101,6 +108,7 @@ void Label::copyStateFrom(const Control& other) {
         setWordWrap(o->wordWrap_);
         autoSize_ = o->autoSize_;
         pictureRoom_ = o->pictureRoom_;
+        pictureShown_ = o->pictureShown_;
         setCaption(o->caption_);
         move(o->left(), o->top(), autoSize_ ? width() : o->width(), autoSize_ ? height() : o->height());
     }

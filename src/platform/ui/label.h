@@ -31,9 +31,13 @@ public:
     // Room for a picture lying on the label's left part, in twips from its left edge (0: none). A
     // left-aligned caption that begins with blanks leaves that room: its first character that is not a
     // blank begins no nearer to the left edge than `room`, however narrow the blanks are in the
-    // label's font. Other captions are drawn as they are.
+    // label's font. Other captions are drawn as they are, unless the picture is shown.
     double pictureRoom() const { return pictureRoom_; }
     void setPictureRoom(double room);
+    // Whether the picture lies on the label now: while it does, every left-aligned caption leaves the
+    // picture room, also one that does not begin with blanks.
+    bool pictureShown() const { return pictureShown_; }
+    void setPictureShown(bool shown);
     // Where the caption's first character that is not a blank begins, in twips from the label's left
     // edge (left-aligned captions; 0 for a caption of blanks only).
     double captionTextLeft() const;
@@ -58,6 +62,7 @@ private:
     int borderStyle_ = 0;
     bool wordWrap_ = false;
     double pictureRoom_ = 0;
+    bool pictureShown_ = false;
 };
 
 }  // namespace ui

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
@@ -17,12 +19,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <utility>
 
 #include "platform/ui/twips.h"
 
@@ -33,6 +37,16 @@ QString defaultTitle() { return QStringLiteral("Zelvaro浏览器"); }
 namespace {
 
 QString titleOr(const QString& title) { return title.isEmpty() ? defaultTitle() : title; }
+
+// The width a box needs for the window manager to show its whole title: the title in the bold
+// application font title bars commonly use, and the bar's icon and buttons, each about as wide as
+// the bar is high (room for five).
+int titleRoom(const QString& title) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics fm(font);
+    return fm.horizontalAdvance(title) + 5 * (fm.height() + 8);
+}
 
 QRect toTwipsRect(const QRect& r) {
     return QRect(r.x() * kTwipsPerPixel, r.y() * kTwipsPerPixel, r.width() * kTwipsPerPixel,
@@ -60,13 +74,26 @@ void buildMenu(QMenu* menu, const std::vector<PopupItem>& items, std::map<QActio
     }
 }
 
+// Whether one of the program's windows that stay on top of the others is on the screen (the pop-out
+// player).
+bool topmostWindowShown() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !w->isMinimized() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return true;
+    }
+    return false;
+}
+
 // A modal box over the active window, made on the heap: the window owns its children and deletes
 // them when it is destroyed, also while the box is open. The box is deleted with this holder, unless
-// its window took it first; then it reads as null.
+// its window took it first; then it reads as null. While a window of the program stays on top of the
+// others, the box stays on top too, so it never opens under that window.
 template <class Box>
 class Dialog {
 public:
-    Dialog() : box_(new Box(QApplication::activeWindow())) {}
+    template <class... Args>
+    explicit Dialog(Args&&... args) : box_(new Box(QApplication::activeWindow(), std::forward<Args>(args)...)) {
+        if (topmostWindowShown()) box_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    }
     ~Dialog() { delete box_.data(); }
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;
@@ -114,6 +141,10 @@ public:
         default:
             add(QStringLiteral("确定"), QMessageBox::AcceptRole, vbOK);
         }
+        // A short prompt makes a narrow box: room for the whole title, whatever the prompt.
+        if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+            grid->addItem(new QSpacerItem(titleRoom(box->windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                          grid->rowCount(), 0, 1, grid->columnCount());
         box->exec();
         if (!box) return cancelled;
         auto it = answers.find(box->clickedButton());
@@ -138,17 +169,27 @@ public:
             label->clear();
             label->setText(text);
         }
+        dialog->setMinimumWidth(titleRoom(dialog->windowTitle()));
         dialog->move(toPixels(xTwips), toPixels(yTwips));
         if (dialog->exec() != QDialog::Accepted || !dialog) return QString();
         return dialog->textValue();
     }
 
     QString openFileName(const QString& title, const QString& filter, const QString& folder) override {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+        Dialog<QFileDialog> dialog(title, folder, filter);
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        if (dialog->exec() != QDialog::Accepted || !dialog) return QString();
+        return dialog->selectedFiles().value(0);
     }
 
     QString saveFileName(const QString& title, const QString& suggestedName, const QString& folder) override {
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, QDir(folder).filePath(suggestedName));
+        // The folder shown, with the suggested name chosen in it.
+        Dialog<QFileDialog> dialog(title, QDir(folder).filePath(suggestedName));
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        if (dialog->exec() != QDialog::Accepted || !dialog) return QString();
+        return dialog->selectedFiles().value(0);
     }
 
     int popupMenu(const PopupRequest& request) override {

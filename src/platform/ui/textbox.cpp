@@ -1,13 +1,18 @@
 #include "platform/ui/textbox.h"
 
+#include "platform/ui/twips.h"
+
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
@@ -74,6 +79,20 @@ void TextBox::makeLine() {
 }
 
 void TextBox::needWidget() { flush(); }
+
+double TextBox::widthForText(const QString& text) const {
+    QWidget* w = widget();
+    if (!w) return 0;
+    // A line edit keeps 2 pixels of margin on either side of its text and room for the cursor.
+    constexpr int kLineEditMargins = 2 * 2 + 1;
+    QStyleOptionFrame frame;
+    frame.initFrom(w);
+    frame.lineWidth = borderStyle_ != 0 ? w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, w) : 0;
+    frame.midLineWidth = 0;
+    const QFontMetrics fm(w->font());
+    const QSize inner(fm.horizontalAdvance(text) + kLineEditMargins, fm.height());
+    return toTwips(w->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, inner, w).width());
+}
 
 QString TextBox::text() const {
     if (held_) return *held_;

@@ -46,6 +46,9 @@ public:
     int borderStyle() const { return borderStyle_; }
     void setBorderStyle(int style);
     bool multiLine() const { return plain_ != nullptr; }
+    // The width, in twips, a one-line box needs to show `text` whole in its font: the text, the line
+    // edit's margins and the box's border.
+    double widthForText(const QString& text) const;
 
     Handler<void()> onChange{"TextBox.onChange"};
     Handler<void(int& keyAscii)> onKeyPress{"TextBox.onKeyPress"};
