@@ -276,7 +276,7 @@ void Startup::Form_Load() {
 void Startup::applyLooks() {
     Form1& f = f_;
     // 13. The address text centred, or left-aligned for any other number.
-    if (forms::readNumber(forms::appkey::左边中间, 1) == 1) {
+    if (forms::addressCentred()) {
         rt::step([&] { f.Text7.setAlignment(ui::vbCenter); });
         rt::step([&] { f.Label2(4).setAlignment(ui::vbCenter); });
     } else {

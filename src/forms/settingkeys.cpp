@@ -4,13 +4,17 @@
 
 namespace forms {
 
+QString txtFolder() { return sys::appPath() + QStringLiteral("\\txt"); }
+
+QString txtFile(const QString& name) { return txtFolder() + QLatin1Char('\\') + name; }
+
 QString txtPath(Txt file) {
     switch (file) {
-    case Txt::App: return sys::appPath() + QStringLiteral("\\txt\\应用.txt");
-    case Txt::Fg: return sys::appPath() + QStringLiteral("\\txt\\fg.txt");
-    case Txt::Yuyan: return sys::appPath() + QStringLiteral("\\txt\\语言.txt");
-    case Txt::Youjian: return sys::appPath() + QStringLiteral("\\txt\\右键.txt");
-    case Txt::Sousuo: return sys::appPath() + QStringLiteral("\\txt\\sousuo.txt");
+    case Txt::App: return txtFile(QStringLiteral("应用.txt"));
+    case Txt::Fg: return txtFile(QStringLiteral("fg.txt"));
+    case Txt::Yuyan: return txtFile(QStringLiteral("语言.txt"));
+    case Txt::Youjian: return txtFile(QStringLiteral("右键.txt"));
+    case Txt::Sousuo: return txtFile(QStringLiteral("sousuo.txt"));
     }
     return QString();
 }

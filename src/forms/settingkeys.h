@@ -23,7 +23,11 @@ enum class Txt {
     Sousuo,   // sousuo.txt: the nine search engines (shipped, never written)
 };
 
-// The full path of a file: the program folder followed by "\txt\" and the file's name.
+// The folder of the program's text files: the program folder followed by "\txt".
+QString txtFolder();
+// A file of that folder by its name ("liulan.txt"): the folder followed by "\" and the name.
+QString txtFile(const QString& name);
+// The full path of a settings or shipped text file.
 QString txtPath(Txt file);
 
 // A key of one of the files.

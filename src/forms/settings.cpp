@@ -23,4 +23,14 @@ void write(Txt file, const QString& name, const QString& value) {
     sys::writeProfileString(txtPath(file), kSection, name, value);
 }
 
+bool hintBarOn() { return readNumber(appkey::连接提示, 1) == 1; }
+
+bool typedAddressesOpenInNewTab() { return readNumber(appkey::标签打开, 1) == 1; }
+
+bool addressCentred() { return readNumber(appkey::左边中间, 1) == 1; }
+
+bool stripTakesFixedWidth() { return readNumber(appkey::固定宽度, 1) == 1; }
+
+bool tabWidthsFollowTheWindow() { return readNumber(appkey::固定宽度, 0) == 0; }
+
 }  // namespace forms

@@ -92,7 +92,7 @@ bool DocumentSinks::M_Dom_ondragstart(const web::DocumentEvent&) { return false;
 
 bool DocumentSinks::ORIBERISA_onkeydown(const web::DocumentEvent& event) {
     if (event.keyCode != kF5) return true;
-    if (forms::readNumber(forms::appkey::连接提示, 1) == 1) {
+    if (forms::hintBarOn()) {
         step([&] { forms::start(f, forms::Job::HintRearm); });
     }
     if (guard([&] { return forms::poppedOutSlot(f) > 0; })) {

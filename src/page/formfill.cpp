@@ -1,5 +1,6 @@
 #include "page/formfill.h"
 
+#include "forms/settingkeys.h"
 #include "forms/form1.h"
 #include "forms/form4.h"
 #include "forms/programstarts.h"
@@ -31,7 +32,7 @@ FormFill::FormFill(Form1& form, Form4& owner) : f(form), m(owner) {
     m.TK100.onClick = [this](int Index) { TK100_Click(Index); };
 }
 
-QString FormFill::filePath() { return sys::appPath() + QStringLiteral("\\txt\\填空.txt"); }
+QString FormFill::filePath() { return forms::txtFile(QStringLiteral("填空.txt")); }
 
 QStringList FormFill::defaultLines() {
     QStringList lines{QStringLiteral("[Zelvaro]"), QStringLiteral("标题1=Tavrolin")};

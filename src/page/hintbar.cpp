@@ -13,10 +13,6 @@
 using rt::guard;
 using rt::step;
 
-// The same names as forms::HintBars' (constants of another file are not yet made while this one's are).
-const QString HintBar::kLabelId = QStringLiteral("Tavrolinid");
-const QString HintBar::kStripId = QStringLiteral("input_x");
-const QString HintBar::kFirstText = QStringLiteral("加载完成..");
 
 namespace {
 
@@ -72,7 +68,7 @@ void HintBar::WebBrowser1_StatusTextChange(int Index, const QString& Text) {
     f.lastHoveredLink = Text;
     step([&] { f.Label1.setCaption(Text); });
 
-    if (forms::readNumber(forms::appkey::连接提示, 1) != 1) return;
+    if (!forms::hintBarOn()) return;
     step([&] { barOf(Index).label.setInnerText(labelText(Text, f.hintOpenMode)); });
     const bool hiding = guard([&] { return rt::toDouble(forms::jobTimer(f, forms::Job::HintHide).tag()) == 1; });
     const QString visibility = hiding && rt::instr(Text, QStringLiteral("..")) > 0 ? kHidden : QString();
@@ -82,7 +78,7 @@ void HintBar::WebBrowser1_StatusTextChange(int Index, const QString& Text) {
 
 void HintBar::WebBrowser1_ContentReplaced(int Index) {
     // The page's script replaced its document or its body: the bar comes back unless it is still there.
-    if (forms::readNumber(forms::appkey::连接提示, 1) != 1) return;
+    if (!forms::hintBarOn()) return;
     step([&] { injectInto(Index); });
 }
 

@@ -61,9 +61,10 @@ public:
     // The label's text for a status text (prefix and shown address).
     static QString labelText(const QString& text, int hintOpenMode);
 
-    static const QString kLabelId;   // "Tavrolinid"
-    static const QString kStripId;   // "input_x"
-    static const QString kFirstText;  // "加载完成.."
+    // The bar's names, written once in forms::HintBars (a reference is bound before any constant is made).
+    static inline const QString& kLabelId = forms::HintBars::kLabelId;    // "Tavrolinid"
+    static inline const QString& kStripId = forms::HintBars::kStripId;    // "input_x"
+    static inline const QString& kFirstText = forms::HintBars::kFirstText;  // "加载完成.."
 
 private:
     // The bar injected into the page slot k shows now; raises when that page has none.

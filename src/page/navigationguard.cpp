@@ -45,7 +45,7 @@ void NavigationGuard::WebBrowser1_BeforeNavigate2(int Index, const QString& URL,
     }
 
     // 3. Hint re-arm.
-    if (forms::readNumber(forms::appkey::连接提示, 1) == 1) {
+    if (forms::hintBarOn()) {
         step([&] { forms::restart(f, forms::Job::HintRearm); });
         step([&] { forms::jobTimer(f, forms::Job::HintHide).setTag(QStringLiteral("0")); });
         step([&] { forms::restart(f, forms::Job::HintHide); });

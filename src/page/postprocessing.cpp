@@ -98,7 +98,7 @@ void PostProcessing::WebBrowser1_DocumentComplete(int Index, const QString& URL)
     if (guard([&] { return URL == doc.url(); })) {
         step([&] { f.Command12.setTag(rt::str(Index)); });
         step([&] { f.Command12.press(); });
-        if (forms::readNumber(forms::appkey::连接提示, 1) == 1) {
+        if (forms::hintBarOn()) {
             step([&] { hintBar_.injectInto(Index); });
         }
     }

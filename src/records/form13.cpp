@@ -1,5 +1,7 @@
 #include "records/form13.h"
 
+#include "forms/settingkeys.h"
+#include "records/mirroredfile.h"
 #include "platform/rt/error.h"
 #include "platform/sys/programfolder.h"
 #include "platform/sys/textfile.h"
@@ -21,20 +23,11 @@ Form13::Form13() : ui::Form(false) {
 
 Form13::~Form13() = default;
 
-QString Form13::favoritesFile() { return sys::appPath() + QStringLiteral("\\txt\\网址.html"); }
+QString Form13::favoritesFile() { return forms::txtFile(QStringLiteral("网址.html")); }
 
-QStringList Form13::records() const {
-    QStringList lines;
-    const int n = List1.listCount();
-    lines.reserve(n);
-    for (int i = 0; i < n; ++i) lines << List1.list(i);
-    return lines;
-}
+QStringList Form13::records() const { return records::linesOf(List1); }
 
-void Form13::favoritesRewrite() {
-    sys::makeFolder(sys::appPath() + QStringLiteral("\\txt"));
-    sys::writeLines(favoritesFile(), records());
-}
+void Form13::favoritesRewrite() { records::rewriteFromList(List1, favoritesFile()); }
 
 void Form13::favoritesReload() { WebBrowser1.Navigate(favoritesFile()); }
 

@@ -1,5 +1,6 @@
 #include "records/form3.h"
 
+#include "forms/settingkeys.h"
 #include "platform/sys/programfolder.h"
 #include "platform/sys/windows.h"
 
@@ -27,4 +28,4 @@ Form3::Form3() : ui::Form(false) {
 
 int Form3::hWnd() { return sys::handleOf(widget()); }
 
-QString Form3::logFile() { return sys::appPath() + QStringLiteral("\\txt\\liulan.txt"); }
+QString Form3::logFile() { return forms::txtFile(QStringLiteral("liulan.txt")); }

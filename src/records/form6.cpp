@@ -1,5 +1,7 @@
 #include "records/form6.h"
 
+#include "forms/settingkeys.h"
+#include "records/mirroredfile.h"
 #include "platform/sys/programfolder.h"
 #include "platform/sys/textfile.h"
 #include "platform/sys/windows.h"
@@ -18,18 +20,11 @@ Form6::~Form6() = default;
 
 int Form6::hWnd() { return sys::handleOf(widget()); }
 
-QString Form6::listFile() { return sys::appPath() + QStringLiteral("\\txt\\xiazai.html"); }
+QString Form6::listFile() { return forms::txtFile(QStringLiteral("xiazai.html")); }
 
-QStringList Form6::records() const {
-    QStringList lines;
-    for (int i = 0; i < List1.listCount(); ++i) lines << List1.list(i);
-    return lines;
-}
+QStringList Form6::records() const { return records::linesOf(List1); }
 
-void Form6::downloadRewrite() {
-    sys::makeFolder(sys::appPath() + QStringLiteral("\\txt"));
-    sys::writeLines(listFile(), records());
-}
+void Form6::downloadRewrite() { records::rewriteFromList(List1, listFile()); }
 
 void Form6::downloadReload() {
     listMode = true;

@@ -1,5 +1,6 @@
 #include "records/visitlog.h"
 
+#include "forms/settingkeys.h"
 #include "forms/form1.h"
 #include "forms/slots.h"
 #include "forms/windowowner.h"
@@ -120,7 +121,7 @@ void VisitLog::Command12_Click() {
         }))
         return;
     const QString file = Form3::logFile();
-    step([&] { sys::makeFolder(sys::appPath() + QStringLiteral("\\txt")); });
+    step([&] { sys::makeFolder(forms::txtFolder()); });
     QByteArray bytes;
     if (sys::fileExists(file)) {
         if (!sys::readFileBytes(file, bytes)) return;  // a file that cannot be read gets no record

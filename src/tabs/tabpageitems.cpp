@@ -35,7 +35,7 @@ void TabPageItems::refresh() {
         step([&] { f.FlashMsg(); });
         return;
     }
-    if (forms::readNumber(forms::appkey::连接提示, 1) == 1)
+    if (forms::hintBarOn())
         step([&] { forms::start(f, forms::Job::HintRearm); });
     step([&] { f.WebBrowser1(rt::toInt32(f4.BQYJ100(1).tag())).ExecWB(web::kExecRefresh, 0); });
 }

@@ -55,7 +55,7 @@ void TabStrip::layOutLabels() {
             if (f.lv(k).visible()) ++n;
         });
 
-    const bool fixed = forms::readNumber(forms::appkey::固定宽度, 1) == 1;
+    const bool fixed = forms::stripTakesFixedWidth();
     QString widthText;
     if (fixed) widthText = forms::read(forms::appkey::宽度);
 
