@@ -19,6 +19,8 @@
 
 namespace {
 
+using forms::Job;
+
 const QString kPlayer = QString::fromLatin1(web::kFlashPlayerClass);
 
 QByteArray object(const char* id, const char* type, int left, int top, int width, int height,
@@ -190,7 +192,7 @@ TEST_F(FlashTest, PopOutSizesTheWindowPlacesTheContainerAndMovesThePlayer) {
     EXPECT_EQ(w.caption(), "Flash播放器");
     EXPECT_EQ(f1().Command7.tag(), QString::number(k));
     EXPECT_FALSE(f1().Command7.visible());
-    EXPECT_TRUE(f1().Timer4(3).enabled());
+    EXPECT_TRUE(timer(Job::FlashReparent).enabled());
     EXPECT_DOUBLE_EQ(w.width(), 15 * 401 - 10);
     EXPECT_DOUBLE_EQ(w.height(), 15 * 301 + 480);
     EXPECT_DOUBLE_EQ(w.Picture1.width(), w.width());
@@ -321,7 +323,7 @@ TEST_F(FlashTest, TwoPlayersEachPopOutFromTheirOwnObject) {
         SCOPED_TRACE(id);
         popOutFrom(k, id);
         EXPECT_EQ(sys::parentWindow(mine), window()->containerHandle());
-        clock.advance(400);  // job 3 leaves the other player in its page
+        clock.advance(400);  // FlashReparent leaves the other player in its page
         EXPECT_EQ(sys::parentWindow(other), pageWindow(k));
         EXPECT_EQ(sys::windowRect(mine), QRect(doc(k).getElementById(id).boundingClientRect()));
         closeGlyph();
@@ -330,14 +332,14 @@ TEST_F(FlashTest, TwoPlayersEachPopOutFromTheirOwnObject) {
     }
 }
 
-TEST_F(FlashTest, Job3MovesThePlayerBackIntoTheOpenWindowAndNothingOnceItClosed) {
+TEST_F(FlashTest, FlashReparentMovesThePlayerBackIntoTheOpenWindowAndNothingOnceItClosed) {
     const int k = openPlayerPage();
     const int player = playerOver(k, "p");
     popOutFrom(k, "p");
     sys::setParentWindow(player, pageWindow(k));
     clock.advance(400);
     EXPECT_EQ(sys::parentWindow(player), window()->containerHandle());
-    EXPECT_FALSE(f1().Timer4(3).enabled());
+    EXPECT_FALSE(timer(Job::FlashReparent).enabled());
     closeGlyph();
 
     popOutFrom(k, "p");
@@ -601,8 +603,6 @@ TEST_F(FlashTest, TheAboutBoxLiesOverThePlayer) {
 // The job FlashReparent of the Flash pop-out: with no popped-out player back in the front page it
 // moves nothing and switches itself off.
 namespace {
-
-using forms::Job;
 
 class FlashReparentJob : public JobsFixture {};
 

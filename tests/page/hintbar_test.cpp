@@ -11,6 +11,8 @@
 
 namespace {
 
+using forms::Job;
+
 class HintBarTest : public PageTest {
 protected:
     void SetUp() override {
@@ -61,7 +63,7 @@ TEST_F(HintBarTest, InjectedOnceIntoTheCompletedPage) {
     EXPECT_EQ(children.last().id(), "Tavrolinid");
 
     f1().Command8.press();
-    clock.advance(3000);  // job 0 presses Command8 again
+    clock.advance(3000);  // HintRearm presses Command8 again
     EXPECT_EQ(bars(k), 11);
 }
 
@@ -136,17 +138,17 @@ TEST_F(HintBarTest, StatusTextWorksOnTheSlotThatRaisedIt) {
     EXPECT_TRUE(barShown(front));
 }
 
-TEST_F(HintBarTest, Job6HidesTheFirstTextAndTurnsTheHidingModeOn) {
+TEST_F(HintBarTest, HintHideHidesTheFirstTextAndTurnsTheHidingModeOn) {
     const int k = openPage();
-    // Before job 6, an address holding ".." shows the bar.
+    // Before HintHide runs, an address holding ".." shows the bar.
     status(k, "http://a.cn/../x");
     ASSERT_TRUE(waitFor([&] { return f1().Label1.caption() == "http://a.cn/../x"; }));
     EXPECT_TRUE(barShown(k));
 
-    // Job 6 hides a bar that still shows "..": here the last address.
+    // HintHide hides a bar that still shows "..": here the last address.
     clock.advance(10000);
     EXPECT_TRUE(barHidden(k));
-    EXPECT_EQ(f1().Timer4(6).tag(), "1");
+    EXPECT_EQ(timer(Job::HintHide).tag(), "1");
 
     struct Case {
         QString text;
@@ -161,7 +163,7 @@ TEST_F(HintBarTest, Job6HidesTheFirstTextAndTurnsTheHidingModeOn) {
     }
 }
 
-TEST_F(HintBarTest, Job6HidesTheBarWhenNoLinkWasHovered) {
+TEST_F(HintBarTest, HintHideHidesTheBarWhenNoLinkWasHovered) {
     const int k = openPage();
     ASSERT_TRUE(barShown(k));
     clock.advance(9999);
@@ -187,7 +189,7 @@ TEST_F(HintBarTest, APagesElementsNamedLikeTheBarAreLeftAlone) {
     EXPECT_NE(bar.label, pageLabel);
     EXPECT_EQ(bar.label.innerHTML(), "加载完成..");
 
-    // Job 6 hides the program's bar, which still shows its first text, and nothing of the page's.
+    // HintHide hides the program's bar, which still shows its first text, and nothing of the page's.
     clock.advance(10000);
     EXPECT_EQ(bar.label.styleProperty("visibility"), "hidden");
     EXPECT_EQ(bar.strip.styleProperty("visibility"), "hidden");
@@ -259,7 +261,7 @@ TEST_F(HintBarTest, HintOffLeavesOnlyLabel1AndTheHiding) {
     EXPECT_EQ(bars(k), 0);
 
     // The home-page refresh job puts the bar into the front page whatever the setting says.
-    f1().Timer4(9).setEnabled(true);
+    timer(Job::HomeRefresh).setEnabled(true);
     clock.advance(1000);
     ASSERT_EQ(bars(k), 11);
     status(k, "http://b.cn/y");
@@ -275,8 +277,6 @@ TEST_F(HintBarTest, HintOffLeavesOnlyLabel1AndTheHiding) {
 // --- the job HintHide on a page of its own ----------------------------------------------------------
 
 namespace {
-
-using forms::Job;
 
 class HintHideJob : public JobsFixture {};
 

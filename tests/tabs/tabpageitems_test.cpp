@@ -15,6 +15,8 @@
 #include <QtTest/QTest>
 #include <string>
 
+using forms::Job;
+
 class TabMenu : public TabsTest {
 protected:
     void SetUp() override {
@@ -48,10 +50,10 @@ TEST_F(TabMenu, RefreshReloadsTheTabAndStartsTheHintJobAsTheSettingSays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hint);
         setAppSetting("连接提示", QString::fromUtf8(c.hint));
-        f().Timer4(0).setEnabled(false);
+        timer(Job::HintRearm).setEnabled(false);
         const int before = targetRequests();
         menuOnTab(k, 2);
-        EXPECT_EQ(f().Timer4(0).enabled(), c.job);
+        EXPECT_EQ(timer(Job::HintRearm).enabled(), c.job);
         ASSERT_TRUE(waits::until([&] { return targetRequests() == before + 1 && !f().WebBrowser1(k).busy(); }));
         EXPECT_EQ(server.requests().last().path, QStringLiteral("/pages/target.html?r"));
         EXPECT_TRUE(services.messages().isEmpty());
@@ -61,12 +63,12 @@ TEST_F(TabMenu, RefreshReloadsTheTabAndStartsTheHintJobAsTheSettingSays) {
 TEST_F(TabMenu, RefreshStartsTheHintJobWithoutRestartingIt) {
     setAppSetting("连接提示", "1");
     const int k = openTarget("?r");
-    f().Timer4(0).setEnabled(true);
+    timer(Job::HintRearm).setEnabled(true);
     clock.advance(2000);
     const int before = targetRequests();
     menuOnTab(k, 2);
     clock.advance(1000);
-    EXPECT_FALSE(f().Timer4(0).enabled()) << "job 0 ran on its first countdown";
+    EXPECT_FALSE(timer(Job::HintRearm).enabled()) << "HintRearm ran on its first countdown";
     ASSERT_TRUE(waits::until([&] { return targetRequests() == before + 1 && !f().WebBrowser1(k).busy(); }));
 }
 
@@ -74,13 +76,13 @@ TEST_F(TabMenu, RefreshOfThePoppedOutTabIsRefused) {
     setAppSetting("连接提示", "1");
     const int k = openTarget("?r");
     f().Command7.setTag(QString::number(k));
-    f().Timer4(0).setEnabled(false);  // the tab's own navigation armed the hint job
+    timer(Job::HintRearm).setEnabled(false);  // the tab's own navigation armed the hint job
     const int before = targetRequests();
     menuOnTab(k, 2);
     ASSERT_EQ(services.boxes().size(), 1u);
     EXPECT_EQ(services.boxes()[0].prompt, "窗口独立运行中，点击被中断");
     EXPECT_EQ(services.boxes()[0].title, "Flash播放器");
-    EXPECT_FALSE(f().Timer4(0).enabled());
+    EXPECT_FALSE(timer(Job::HintRearm).enabled());
     waits::settle(300);
     EXPECT_EQ(targetRequests(), before);
 }
@@ -136,7 +138,7 @@ TEST_P(ShortUrlAnswers, TheTabsWholeAddressIsAskedAndTheAnswerCopied) {
 
     services.queueInput(QString::fromUtf8(c.typed));
     menuOnTab(k, 4);
-    EXPECT_TRUE(f().Timer4(4).enabled());
+    EXPECT_TRUE(timer(Job::ShortUrlAnswer).enabled());
     ASSERT_TRUE(replied(address));
     ASSERT_EQ(asked().size(), 1);
     const TestHttpServer::Request request = asked()[0];
@@ -153,7 +155,7 @@ TEST_P(ShortUrlAnswers, TheTabsWholeAddressIsAskedAndTheAnswerCopied) {
     EXPECT_EQ(inputs[0].title, "短网址");
     EXPECT_EQ(inputs[0].defaultText, "http://s.test/Abc12");
     EXPECT_EQ(services.clipboard(), QString::fromUtf8(c.clipboard));
-    EXPECT_FALSE(f().Timer4(4).enabled());
+    EXPECT_FALSE(timer(Job::ShortUrlAnswer).enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabs, ShortUrlAnswers,
@@ -177,7 +179,7 @@ TEST_F(ShortUrlItem, SecondRequestBeforeTheReplyIsTheOneAnswered) {
     EXPECT_EQ(inputs[0].prompt, secondAddress);
     clock.advance(2000);
     EXPECT_EQ(services.boxes().size(), 1u) << "one answer for the two requests";
-    EXPECT_FALSE(f().Timer4(4).enabled());
+    EXPECT_FALSE(timer(Job::ShortUrlAnswer).enabled());
 }
 
 TEST_F(ShortUrlItem, TabWithoutAPageSendsNothing) {
@@ -185,13 +187,13 @@ TEST_F(ShortUrlItem, TabWithoutAPageSendsNothing) {
     const int k = f().Label9.caption().toInt();
     ASSERT_EQ(k, 2);
     menuOnTab(k, 4);
-    EXPECT_TRUE(f().Timer4(4).enabled());
+    EXPECT_TRUE(timer(Job::ShortUrlAnswer).enabled());
     clock.advance(1000);
     waits::settle(100);
     EXPECT_TRUE(asked().isEmpty());
     EXPECT_TRUE(services.boxes().empty());
     EXPECT_EQ(services.clipboard(), "before");
-    EXPECT_FALSE(f().Timer4(4).enabled());
+    EXPECT_FALSE(timer(Job::ShortUrlAnswer).enabled());
 }
 
 TEST_F(ShortUrlItem, FetchBrowserStaysSilent) {
@@ -260,8 +262,6 @@ TEST_F(TabMenu, MovingOntoATabLabelGivesTheDefaultPointer) {
 // is offered in an input box and copied as edited; an earlier reply, no reply, a reply without a
 // short address and no request at all offer nothing.
 namespace {
-
-using forms::Job;
 
 class ShortUrl : public JobsFixture {
 protected:

@@ -1,6 +1,7 @@
 #include "support/program/program_fixture.h"
 #include "support/stored_settings.h"
 
+#include "forms/jobs.h"
 #include "forms/settings.h"
 #include "forms/windowowner.h"
 #include "platform/sys/programfolder.h"
@@ -73,6 +74,7 @@ bool ProgramFixture::start(const QString& commandLine, bool show) {
 
 Form1& ProgramFixture::f1() { return forms::form1(); }
 Form4& ProgramFixture::f4() { return forms::form4(); }
+ui::Timer& ProgramFixture::timer(forms::Job job) { return forms::jobTimer(f1(), job); }
 
 QString ProgramFixture::path(const QString& tail) const { return sys::nativePath(sys::appPath() + tail); }
 

@@ -5,6 +5,7 @@
 #include "support/scripted_services.h"
 #include "support/waits.h"
 
+#include "forms/jobtable.h"
 #include "program.h"
 #include "platform/sys/shell.h"
 
@@ -18,6 +19,10 @@
 
 class Form1;
 class Form4;
+
+namespace ui {
+class Timer;
+}
 
 class ProgramFixture : public ::testing::Test {
 protected:
@@ -35,6 +40,8 @@ protected:
 
     Form1& f1();
     Form4& f4();
+    // The timer of a delayed job of the main window.
+    ui::Timer& timer(forms::Job job);
     Program& program() { return *program_; }
 
     // The program folder followed by a tail such as "\\txt\\应用.txt".
