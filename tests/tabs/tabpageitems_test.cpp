@@ -10,7 +10,6 @@
 #include "support/http_server.h"
 #include "tabs/tabs.h"
 
-#include <QFile>
 #include <QUrlQuery>
 #include <QtTest/QTest>
 #include <string>
@@ -218,16 +217,7 @@ TEST_F(ProgramFixture, FetchBrowserIsSilentAlsoWhenItsWindowWasMadeBeforeTheProg
 // --- ie打开 --------------------------------------------------------------------------------------
 
 TEST_F(TabMenu, OpenElsewhereGivesTheTabsAddressToTheOtherBrowser) {
-    QDir().mkpath(home.path() + "/.local/share/applications");
-    QFile entry(home.path() + "/.local/share/applications/otherweb.desktop");
-    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
-    entry.write("[Desktop Entry]\nType=Application\nName=Other\nExec=otherweb %u\n");
-    entry.close();
-    QDir().mkpath(home.path() + "/.config");
-    QFile list(home.path() + "/.config/mimeapps.list");
-    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write("[Default Applications]\nx-scheme-handler/http=otherweb.desktop\n");
-    list.close();
+    setDesktopDefault("x-scheme-handler/http", "otherweb", "otherweb %u");
 
     const int k = openTarget("?x=1&y=a b");
     openTarget("?front");

@@ -83,4 +83,17 @@ void ProgramFixture::setSetting(const QString& key, const QString& value) { stor
 QString ProgramFixture::fgSetting(const QString& key) const { return storedFgSetting(key); }
 void ProgramFixture::setFgSetting(const QString& key, const QString& value) { storeFgSetting(key, value); }
 
+void ProgramFixture::setDesktopDefault(const QString& mimeType, const QString& name, const QString& exec) {
+    const QString apps = home.path() + "/.local/share/applications";
+    QDir().mkpath(apps);
+    QFile entry(apps + "/" + name + ".desktop");
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write(("[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + exec + "\nMimeType=" + mimeType + ";\n").toUtf8());
+    entry.close();
+    QDir().mkpath(home.path() + "/.config");
+    QFile list(home.path() + "/.config/mimeapps.list");
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(("[Default Applications]\n" + mimeType + "=" + name + ".desktop\n").toUtf8());
+}
+
 bool ProgramFixture::waitFor(const std::function<bool()>& done, int ms) { return waits::until(done, ms); }

@@ -51,6 +51,10 @@ protected:
     QString fgSetting(const QString& key) const;
     void setFgSetting(const QString& key, const QString& value);
 
+    // Installs the desktop entry `name`.desktop running `exec` in the temporary home and makes it the
+    // desktop's choice for `mimeType` (for an address: "x-scheme-handler/http").
+    void setDesktopDefault(const QString& mimeType, const QString& name, const QString& exec);
+
     // Runs the event loop until `done` holds, giving up after the generous limit of support/waits.h;
     // returns whether it holds. For what must not happen use waits::settle or waits::happensWithin.
     static bool waitFor(const std::function<bool()>& done, int ms = waits::kMustHappenMs);
