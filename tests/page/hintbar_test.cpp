@@ -124,6 +124,38 @@ TEST_F(HintBarTest, HoveringALinkShowsItsAddress) {
     EXPECT_EQ(f1().Label1.caption(), link);
 }
 
+// The pointer over the home page, whatever it is over, makes the link hint say that a link opens a new
+// tab (the home page opens its links in one), also after a tab's link said it replaces the page.
+TEST_F(HintBarTest, OverTheHomePageTheHintSaysNewTab) {
+    const QString link = server.urlText("/pages/target.html");
+    const QString file = pageFile("home.html", titled("首页", "<p id=\"text\">首页的文字</p><p><a id=\"link\" href=\"" +
+                                                                   link.toUtf8() + "\">链接</a></p>"
+                                                                   "<div id=\"box\" style=\"height:200px\"></div>"));
+    ASSERT_TRUE(load(1, QUrl::fromLocalFile(file).toString(), "home.html"));
+    ASSERT_EQ(f1().Label9.caption(), "1");
+    ASSERT_EQ(bars(1), 11);
+    QWidget* view = f1().WebBrowser1(1).pageWidget();
+    auto pointTo = [&](const QString& id) {
+        const QPoint at = doc(1).getElementById(id).boundingClientRect().center();
+        QMouseEvent over(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &over);
+    };
+    for (const char* id : {"text", "box", "link"}) {
+        SCOPED_TRACE(id);
+        f1().hintOpenMode = 0;  // as a tab's link without a target leaves it
+        pointTo(id);
+        EXPECT_EQ(f1().hintOpenMode, 1);
+    }
+    // What the user reads over the link.
+    pointTo("text");
+    ASSERT_TRUE(waitFor([&] { return f1().Label1.caption() == "."; }));
+    f1().hintOpenMode = 0;
+    pointTo("link");
+    ASSERT_TRUE(waitFor([&] { return f1().Label1.caption() == link; }));
+    EXPECT_EQ(labelText(1), "新建" + link.mid(7));
+    EXPECT_TRUE(barShown(1));
+}
+
 TEST_F(HintBarTest, StatusTextWorksOnTheSlotThatRaisedIt) {
     const int back = openPage();
     const int front = openPage();
