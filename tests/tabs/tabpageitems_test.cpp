@@ -283,6 +283,28 @@ protected:
         forms::start(f1(), Job::ShortUrlAnswer);
         clock.advance(1000);
     }
+    // The service replies `body` at `path`: the job offers `shortAddress` in its input box and copies
+    // it, or ("") shows nothing and leaves the clipboard alone.
+    void expectOffered(const QString& path, const QByteArray& contentType, const QByteArray& body,
+                       const QString& shortAddress) {
+        services.clearRecords();
+        services.setClipboard("before");
+        server.addPage(path, body, contentType);
+        const QString request = requestFor("http://tab.example/", path);
+        fetchNow(request);
+        services.queueInput(shortAddress);
+        answer(request, "http://tab.example/");
+        const auto inputs = services.boxes(ShownBox::Input);
+        if (!shortAddress.isEmpty()) {
+            ASSERT_EQ(inputs.size(), 1u);
+            EXPECT_EQ(inputs[0].defaultText, shortAddress);
+            EXPECT_EQ(services.clipboard(), shortAddress);
+        } else {
+            EXPECT_TRUE(services.boxes().empty());
+            EXPECT_EQ(services.clipboard(), "before");
+        }
+        EXPECT_FALSE(timer(Job::ShortUrlAnswer).enabled());
+    }
     TabPageItems* items = nullptr;
     TestHttpServer server;
 };
@@ -372,23 +394,34 @@ TEST_F(ShortUrl, XmlAndHtmlRepliesAreReadAsReceived) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        services.clearRecords();
-        server.addPage(QString::fromUtf8(c.path), c.body, c.contentType);
-        const QString request = requestFor("http://tab.example/", QString::fromUtf8(c.path));
-        fetchNow(request);
-        services.queueInput(QString::fromUtf8(c.shortAddress));
-        answer(request, "http://tab.example/");
-        const auto inputs = services.boxes(ShownBox::Input);
-        if (*c.shortAddress) {
-            ASSERT_EQ(inputs.size(), 1u);
-            EXPECT_EQ(inputs[0].defaultText, QString::fromUtf8(c.shortAddress));
-            EXPECT_EQ(services.clipboard(), QString::fromUtf8(c.shortAddress));
-        } else {
-            EXPECT_TRUE(services.boxes().empty());
-            EXPECT_EQ(services.clipboard(), "before");
-        }
-        EXPECT_FALSE(timer(Job::ShortUrlAnswer).enabled());
-        services.setClipboard("before");
+        expectOffered(QString::fromUtf8(c.path), c.contentType, c.body, QString::fromUtf8(c.shortAddress));
+    }
+}
+
+// The short address ends at the first "<" within 66 characters of its start: one of 65 characters is
+// offered whole; one that runs past the 66th character, or a reply that never closes it, offers nothing.
+TEST_F(ShortUrl, AShortAddressMustEndWithin66CharactersOfItsStart) {
+    const QString start = QStringLiteral("http://t.cn/");
+    struct Case {
+        const char* name;
+        QString shortAddress;  // in the reply
+        const char* after;     // what follows it in the reply
+        const char* contentType;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"65 characters", start + QString(53, QLatin1Char('a')), "</url_short></url></urls>", "application/xml", true},
+        {"66 characters", start + QString(54, QLatin1Char('b')), "</url_short></url></urls>", "application/xml", false},
+        {"100 characters", start + QString(88, QLatin1Char('c')), "</url_short></url></urls>", "application/xml", false},
+        {"65 characters, never closed", start + QString(53, QLatin1Char('d')), "", "text/plain", false},
+        {"a short one, never closed", start + QStringLiteral("Rz1"), " ok", "text/plain", false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray opening = QByteArray(c.contentType) == "text/plain" ? "url_short: " : "<urls><url><url_short>";
+        expectOffered(QStringLiteral("/len%1/shorten.xml").arg(++n), c.contentType,
+                      opening + c.shortAddress.toUtf8() + c.after, c.offered ? c.shortAddress : QString());
     }
 }
 
