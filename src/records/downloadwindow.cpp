@@ -101,7 +101,13 @@ void DownloadWindow::WebBrowser1_BeforeNavigate2(const QString& url, bool& Cance
         return;
     }
     if (w.listMode) return;
-    if (guard([&] { return url == clicked_.hrefResolved(); })) return;
+    // Compared with the address kept at the click: a record that shows a page has taken the list page,
+    // and its link, away.
+    if (guard([&] {
+            if (clickedAddress_.isEmpty()) rt::raise(rt::ObjectVariableNotSet);
+            return url == clickedAddress_;
+        }))
+        return;
     Cancel = true;
     ui::refuse(QStringLiteral("下载失败，连接错误 或 连接不允许站外下载"));
 }
@@ -129,9 +135,11 @@ bool DownloadWindow::XRA_onmouseover(const web::DocumentEvent& event) {
 }
 
 bool DownloadWindow::XRA_onclick(const web::DocumentEvent& event) {
+    clickedAddress_.clear();
     step([&] {
         const web::Element e = recordElement(event);
         clicked_ = isLink(e) ? e : web::Element();
+        if (isLink(e)) clickedAddress_ = e.hrefResolved();
     });
     return true;
 }

@@ -37,4 +37,5 @@ public:
 private:
     Form6& w;
     web::Element clicked_;  // the record link of the last click (the engine does not focus links)
+    QString clickedAddress_;  // its address, kept for the guard once another page replaced the list
 };

@@ -20,6 +20,8 @@
 
 namespace {
 
+using forms::Job;
+
 class ElementListTest : public SinksTest {
 protected:
     void SetUp() override {
@@ -60,10 +62,10 @@ protected:
         mouse(slot, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
         mouse(slot, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     }
-    // Runs job 7 until the run ends (at most `ticks` steps); the steps it took.
+    // Runs ElementListStep until the run ends (at most `ticks` steps); the steps it took.
     int runToTheEnd(int ticks) {
         int taken = 0;
-        while (due(7) == 70 && taken < ticks) {
+        while (due(Job::ElementListStep) == 70 && taken < ticks) {
             clock.advance(70);
             ++taken;
         }
@@ -81,16 +83,16 @@ TEST_F(ElementListTest, ARunListsHeadThenBodyAndShowsThePage) {
     EXPECT_TRUE(page().contains("<label>列表&lt;b&gt;</label>")) << "the title shows as text";
     EXPECT_TRUE(has(k, "ym99_input"));
     EXPECT_EQ(f1().Command11.caption(), "2");
-    EXPECT_EQ(due(7), 70);
+    EXPECT_EQ(due(Job::ElementListStep), 70);
     // One body element per step (p, span, the overlay's input and label).
     for (int step = 1; step <= 4; ++step) {
         SCOPED_TRACE(step);
         clock.advance(70);
         if (step < 4) {
-            EXPECT_EQ(due(7), 70);
+            EXPECT_EQ(due(Job::ElementListStep), 70);
         }
     }
-    EXPECT_EQ(due(7), -1);
+    EXPECT_EQ(due(Job::ElementListStep), -1);
     EXPECT_TRUE(page().contains("　　　　　　　　0003.<a href=# title="));
     EXPECT_TRUE(page().contains("id=ym3>P</a>--------->"));
     EXPECT_TRUE(page().contains("<label id=ym3X style=display:none>"));
@@ -111,7 +113,7 @@ TEST_F(ElementListTest, BusyRefusalNoAndDoubleClickStop) {
     EXPECT_EQ(services.messages(), QStringList({"正在生成，请稍后.."}));
     // A double-click in the page stops the run and removes the overlay.
     doubleClick(k, "p");
-    EXPECT_EQ(due(7), -1);
+    EXPECT_EQ(due(Job::ElementListStep), -1);
     EXPECT_FALSE(has(k, "ym99_input"));
 }
 
@@ -133,11 +135,11 @@ namespace {
 
 TEST_F(ElementListTest, NavigatingTheListedTabAbandonsTheRun) {
     startRun();
-    ASSERT_EQ(due(7), 70);
+    ASSERT_EQ(due(Job::ElementListStep), 70);
     ASSERT_TRUE(load(k, servePage("/other.html", "<html><body><p>别的</p></body></html>"), "/other.html"));
     services.clearRecords();
     clock.advance(70);
-    EXPECT_EQ(due(7), -1);
+    EXPECT_EQ(due(Job::ElementListStep), -1);
     EXPECT_FALSE(page().contains("</div></div>"));
     // The user is told that the list stopped, as the views' other refusals tell.
     EXPECT_EQ(services.messages(), QStringList({"标签中的网页已改变，源码生成已停止"}));
@@ -154,7 +156,7 @@ TEST_F(ElementListTest, ATagNameWithABracketAndTextOutsideGbkAreListed) {
     services.clearRecords();
     startRun();
     runToTheEnd(20);
-    ASSERT_EQ(due(7), -1);
+    ASSERT_EQ(due(Job::ElementListStep), -1);
     EXPECT_TRUE(page().contains(">X&lt;Y</a>")) << page().toStdString();
     EXPECT_TRUE(page().contains("<label>&#54620;&#44397;&#50612; &#128512;</label>")) << page().toStdString();
     EXPECT_TRUE(page().contains("&#241; fa&#231;ade &#1593;&#1585;&#1576;&#1610;")) << page().toStdString();
@@ -195,14 +197,14 @@ TEST_F(ElementListTest, ATwoHundredElementPageIsListedTickByTick) {
     const std::map<int, QString> shown = {{1, "源码正在生成 0%"}, {100, "源码正在生成 49%"}, {201, "源码正在生成 99%"}};
     for (int tick = 1; tick < listed; ++tick) {
         clock.advance(70);
-        ASSERT_EQ(due(7), 70) << "the run goes on after step " << tick;
+        ASSERT_EQ(due(Job::ElementListStep), 70) << "the run goes on after step " << tick;
         if (shown.count(tick)) {
             EXPECT_EQ(progress(), shown.at(tick)) << "after step " << tick;
         }
     }
     EXPECT_FALSE(page().contains("</div></div>"));
     clock.advance(70);
-    EXPECT_EQ(due(7), -1) << "the step that reaches the count is the last";
+    EXPECT_EQ(due(Job::ElementListStep), -1) << "the step that reaches the count is the last";
     const QString text = page();
     EXPECT_EQ(text.count(".<a href=# title="), 2 + listed);
     EXPECT_EQ(text.count("<label id=ym"), 2 + listed);
@@ -231,20 +233,20 @@ TEST_F(ElementListTest, ClosingTheListedTabStopsTheRun) {
         SCOPED_TRACE(c.name);
         startRun();
         clock.advance(70);
-        ASSERT_EQ(due(7), 70);
+        ASSERT_EQ(due(Job::ElementListStep), 70);
         ASSERT_TRUE(page().contains("id=ym3>P</a>"));
         if (c.another) {
             const int other = openTab();
             ASSERT_NE(other, k);
             clock.advance(70);
-            ASSERT_EQ(due(7), 70) << "the run follows the listed tab, not the front one";
+            ASSERT_EQ(due(Job::ElementListStep), 70) << "the run follows the listed tab, not the front one";
         }
         const QString before = page();
         services.queuePopupChoice("BQYJ100", 1);
         f1().lv(k).onMouseDown(ui::vbRightButton, 0, 0, 0);
-        EXPECT_EQ(due(7), -1);
+        EXPECT_EQ(due(Job::ElementListStep), -1);
         clock.advance(700);
-        EXPECT_EQ(due(7), -1);
+        EXPECT_EQ(due(Job::ElementListStep), -1);
         EXPECT_EQ(page(), before) << "nothing is appended after the close";
         EXPECT_FALSE(page().contains("</div></div>"));
         // The next case lists a tab of its own.
@@ -307,11 +309,11 @@ TEST_F(ElementListTest, ADoubleClickInTheFrontPageIsAlwaysCancelled) {
         return doc(k).evaluate("window.refused");
     };
     EXPECT_EQ(cancelled(), "true") << "before any run";
-    EXPECT_EQ(due(7), -1);
+    EXPECT_EQ(due(Job::ElementListStep), -1);
     startRun();
-    ASSERT_EQ(due(7), 70);
+    ASSERT_EQ(due(Job::ElementListStep), 70);
     EXPECT_EQ(cancelled(), "true") << "during a run, which it stops";
-    EXPECT_EQ(due(7), -1);
+    EXPECT_EQ(due(Job::ElementListStep), -1);
     EXPECT_EQ(cancelled(), "true") << "after the run stopped";
     EXPECT_EQ(services.messages(), QStringList({"生成源码时不要进行其他操作，以免卡死"})) << "a double-click shows nothing";
 }
@@ -321,8 +323,6 @@ TEST_F(ElementListTest, ADoubleClickInTheFrontPageIsAlwaysCancelled) {
 // --- the job ElementListStep with a worker of the test's own ------------------------------------------
 
 namespace {
-
-using forms::Job;
 
 class ElementListStepJob : public JobsFixture {};
 

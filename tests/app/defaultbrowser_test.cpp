@@ -14,6 +14,8 @@
 
 namespace {
 
+using forms::Job;
+
 const QStringList kBannerIds = {"input_llq", "img1_llq", "img0_llq", "label_llq"};
 const QString kHttpCommand = QStringLiteral("HKEY_CLASSES_ROOT\\http\\shell\\open\\command\\");
 const QString kHttpProgId =
@@ -234,12 +236,12 @@ TEST_F(DefaultBrowserTest, HomePageLinksOpenInANewWindow) {
 TEST_F(DefaultBrowserTest, JobTenRunsTheCheckOnceASecondAfterStart) {
     setSetting("默认浏览器", "");
     ASSERT_TRUE(startWithHomePage(pageFile("home2.html", "<p>home</p>")));
-    ASSERT_TRUE(f1().Timer4(10).enabled());
+    ASSERT_TRUE(timer(Job::DefaultBrowserCheck).enabled());
     clock.advance(999);
     EXPECT_FALSE(has(homeDoc(), "input_llq"));
     clock.advance(1);
     EXPECT_TRUE(bannerShown());
-    EXPECT_FALSE(f1().Timer4(10).enabled());
+    EXPECT_FALSE(timer(Job::DefaultBrowserCheck).enabled());
 }
 
 }  // namespace
@@ -247,8 +249,6 @@ TEST_F(DefaultBrowserTest, JobTenRunsTheCheckOnceASecondAfterStart) {
 // --- the job DefaultBrowserCheck on its own ----------------------------------------------------------
 
 namespace {
-
-using forms::Job;
 
 class DefaultBrowserCheckJob : public JobsFixture {};
 

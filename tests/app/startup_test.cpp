@@ -5,6 +5,7 @@
 #include "support/stored_settings.h"
 
 #include "app/startup.h"
+#include "forms/jobs.h"
 #include "platform/sys/registry.h"
 #include "platform/sys/textfile.h"
 #include "platform/ui/colors.h"
@@ -19,6 +20,8 @@
 #include <functional>
 
 namespace {
+
+using forms::Job;
 
 QStringList filesUnder(const QString& dir) {
     QStringList files;
@@ -255,7 +258,7 @@ TEST_F(StartupTest, StartStateFromTheShippedSettings) {
     }
     EXPECT_EQ(f.Line1(4).borderColor(), fgSetting("窗口边框").toLongLong());
     EXPECT_EQ(f.backColor(), fgSetting("背景0").toLongLong());
-    EXPECT_FALSE(f.Timer4(10).enabled());  // the shipped 默认浏览器 is 0
+    EXPECT_FALSE(timer(Job::DefaultBrowserCheck).enabled());  // the shipped 默认浏览器 is 0
 }
 
 // A glyph is as wide as its caption needs and never narrower than the window's glyph width, so a
@@ -333,13 +336,13 @@ TEST_F(StartupTest, BadSettingsSkipOnlyTheirOwnStep) {
          [](StartupTest& t) { t.setFgSetting("上下", "top"); },
          [](Form1& f, Form4&) { EXPECT_EQ(f.width(), 10605); }},
         {"默认浏览器 1 schedules the check", [](StartupTest& t) { t.setSetting("默认浏览器", "1"); },
-         [](Form1& f, Form4&) { EXPECT_TRUE(f.Timer4(10).enabled()); }},
+         [](Form1& f, Form4&) { EXPECT_TRUE(forms::jobTimer(f, Job::DefaultBrowserCheck).enabled()); }},
         {"默认浏览器 empty schedules the check", [](StartupTest& t) { t.setSetting("默认浏览器", ""); },
-         [](Form1& f, Form4&) { EXPECT_TRUE(f.Timer4(10).enabled()); }},
+         [](Form1& f, Form4&) { EXPECT_TRUE(forms::jobTimer(f, Job::DefaultBrowserCheck).enabled()); }},
         {"默认浏览器 word schedules the check", [](StartupTest& t) { t.setSetting("默认浏览器", "yes"); },
-         [](Form1& f, Form4&) { EXPECT_TRUE(f.Timer4(10).enabled()); }},
+         [](Form1& f, Form4&) { EXPECT_TRUE(forms::jobTimer(f, Job::DefaultBrowserCheck).enabled()); }},
         {"默认浏览器 2 does not", [](StartupTest& t) { t.setSetting("默认浏览器", "2"); },
-         [](Form1& f, Form4&) { EXPECT_FALSE(f.Timer4(10).enabled()); }},
+         [](Form1& f, Form4&) { EXPECT_FALSE(forms::jobTimer(f, Job::DefaultBrowserCheck).enabled()); }},
         {"左边中间 0 left-aligns", [](StartupTest& t) { t.setSetting("左边中间", "0"); },
          [](Form1& f, Form4&) {
              EXPECT_EQ(f.Text7.alignment(), ui::vbLeftJustify);

@@ -1,9 +1,10 @@
 // The delayed jobs by name: start, restart and stop, each job switching itself off after one
-// interval, the timer without a job, and a job body set twice.
+// interval, the table's rows in the enum's order, the timer without a job, and a job body set twice.
 #include "support/program/jobs_fixture.h"
 
 #include "platform/ui/handler.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -73,9 +74,9 @@ TEST_P(SwitchesItselfOff, AfterOneInterval) {
     EXPECT_EQ(&timer(c.job), &f1().Timer4(c.index));
     forms::start(f1(), c.job);
     clock.advance(c.interval - 1);
-    EXPECT_TRUE(f1().Timer4(c.index).enabled());
+    EXPECT_TRUE(timer(c.job).enabled());
     clock.advance(1);
-    EXPECT_FALSE(f1().Timer4(c.index).enabled());
+    EXPECT_FALSE(timer(c.job).enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, SwitchesItselfOff,
@@ -90,6 +91,24 @@ INSTANTIATE_TEST_SUITE_P(Jobs, SwitchesItselfOff,
                                            OffCase{"HomeRefresh", Job::HomeRefresh, 9, 1000},
                                            OffCase{"DefaultBrowserCheck", Job::DefaultBrowserCheck, 10, 1000}),
                          [](const ::testing::TestParamInfo<OffCase>& info) { return std::string(info.param.name); });
+
+// --- the table ---------------------------------------------------------------------------------------
+
+// The row of a job is found by the job's place in the enum: each row stands where its job does, under
+// the name a conflict report gives it.
+TEST(JobTable, RowsFollowTheEnumsOrder) {
+    const char* const names[] = {"Job::HintRearm",       "Job::GraceEnd",    "Job::BackgroundTitle",
+                                 "Job::FlashReparent",   "Job::ShortUrlAnswer", "Job::HintHide",
+                                 "Job::ElementListStep", "Job::IframeHiding", "Job::HomeRefresh",
+                                 "Job::DefaultBrowserCheck"};
+    ASSERT_EQ(forms::kJobCount, static_cast<int>(std::size(names)));
+    for (int i = 0; i < forms::kJobCount; ++i) {
+        const Job job = static_cast<Job>(i);
+        EXPECT_EQ(forms::jobRow(job).job, job) << i;
+        EXPECT_STREQ(forms::jobRow(job).name, names[i]) << i;
+    }
+    EXPECT_EQ(static_cast<int>(Job::DefaultBrowserCheck), forms::kJobCount - 1) << "the last job closes the enum";
+}
 
 // --- the timer without a job, and the one owner of a body --------------------------------------------
 

@@ -24,6 +24,8 @@
 
 namespace {
 
+using forms::Job;
+
 const QString kFrame = QStringLiteral("框架不加载");
 
 class GoCommandTest : public ProgramFixture {
@@ -346,12 +348,12 @@ TEST_P(GraceTable, SuspendsFrameBlockingForThreeSeconds) {
     setSetting(kFrame, QString::fromUtf8(c.before));
     go(page(c.name));
     EXPECT_EQ(setting(kFrame), QString::fromUtf8(c.during));
-    EXPECT_EQ(f1().Timer4(1).enabled(), c.jobStarted);
+    EXPECT_EQ(timer(Job::GraceEnd).enabled(), c.jobStarted);
     clock.advance(2999);
     EXPECT_EQ(setting(kFrame), QString::fromUtf8(c.during));
     clock.advance(1);
     EXPECT_EQ(setting(kFrame), QString::fromUtf8(c.after));
-    EXPECT_FALSE(f1().Timer4(1).enabled());
+    EXPECT_FALSE(timer(Job::GraceEnd).enabled());
     EXPECT_FALSE(program().find<FrameBlockingGrace>()->pending());
 }
 
@@ -371,14 +373,14 @@ TEST_F(GoCommandTest, NoTabInFrontComesAfterTheRecordAndTheGrace) {
     EXPECT_EQ(messages(), QStringList{GoCommand::kNoTabInFront});
     EXPECT_EQ(FavoriteRecord::addressOf(favorites().value(0)), address);
     EXPECT_EQ(setting(kFrame), "1");
-    EXPECT_TRUE(f1().Timer4(1).enabled());
+    EXPECT_TRUE(timer(Job::GraceEnd).enabled());
 }
 
 TEST_F(GoCommandTest, ArchiveLeavesFrameBlockingAlone) {
     setSetting(kFrame, "0");
     go(page("arch") + "/a.exe");
     EXPECT_EQ(setting(kFrame), "0");
-    EXPECT_FALSE(f1().Timer4(1).enabled());
+    EXPECT_FALSE(timer(Job::GraceEnd).enabled());
 }
 
 TEST_F(GoCommandTest, SecondAddressInsideTheGraceChangesNothing) {
@@ -399,7 +401,7 @@ TEST_F(GoCommandTest, MenuChangeInsideTheGraceIsKept) {
     forms::write(forms::Txt::App, kFrame, "1");
     clock.advance(2000);
     EXPECT_EQ(setting(kFrame), "1");
-    EXPECT_FALSE(f1().Timer4(1).enabled());
+    EXPECT_FALSE(timer(Job::GraceEnd).enabled());
 }
 
 TEST_F(GoCommandTest, OtherSettingWrittenInsideTheGraceStillEndsIt) {

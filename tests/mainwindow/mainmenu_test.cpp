@@ -19,7 +19,6 @@
 
 #include <cctype>
 #include <cstring>
-#include <QDir>
 #include <QFile>
 #include <QMouseEvent>
 
@@ -276,16 +275,7 @@ TEST_F(MainMenuTest, HistoryItemsOpenTheRecordWindows) {
 }
 
 TEST_F(MainMenuTest, OtherBrowserItemOpensTheNavigationPageAsOneArgument) {
-    QDir().mkpath(home.path() + "/.local/share/applications");
-    QFile entry(home.path() + "/.local/share/applications/otherweb.desktop");
-    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
-    entry.write("[Desktop Entry]\nType=Application\nName=Other\nExec=otherweb %f\n");
-    entry.close();
-    QFile list(home.path() + "/.config/mimeapps.list");
-    QDir().mkpath(home.path() + "/.config");
-    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write("[Default Applications]\nx-scheme-handler/http=otherweb.desktop\n");
-    list.close();
+    setDesktopDefault("x-scheme-handler/http", "otherweb", "otherweb %f");
 
     services.queuePopupChoice("LISHI", 4);
     pressBackground(Qt::RightButton);

@@ -11,8 +11,6 @@
 #include "platform/sys/programfolder.h"
 #include "support/http_server.h"
 
-#include <QDir>
-#include <QFile>
 #include <QUrl>
 
 namespace {
@@ -134,16 +132,7 @@ TEST_F(SearchTest, ChoosingAnEngine) {
 
 TEST_F(SearchTest, EditingTheEngineFile) {
     // The desktop's text editor: an entry of the user's that handles plain text.
-    QDir().mkpath(home.path() + "/.local/share/applications");
-    QFile entry(home.path() + "/.local/share/applications/zvtest-editor.desktop");
-    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
-    entry.write("[Desktop Entry]\nType=Application\nName=Editor\nExec=/bin/true %f\nMimeType=text/plain;\n");
-    entry.close();
-    QFile list(home.path() + "/.config/mimeapps.list");
-    QDir().mkpath(home.path() + "/.config");
-    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write("[Default Applications]\ntext/plain=zvtest-editor.desktop\n");
-    list.close();
+    setDesktopDefault("text/plain", "zvtest-editor", "/bin/true %f");
 
     f4().SSYQ100(10).click();
     ASSERT_EQ(launcher.starts.size(), 1);

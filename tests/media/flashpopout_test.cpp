@@ -19,6 +19,8 @@
 
 namespace {
 
+using forms::Job;
+
 const QString kPlayer = QString::fromLatin1(web::kFlashPlayerClass);
 
 QByteArray object(const char* id, const char* type, int left, int top, int width, int height,
@@ -81,6 +83,20 @@ protected:
         ASSERT_NE(window(), nullptr);
     }
     void closeGlyph() { ui::dispatch(window()->Label1(3).onClick); }
+    // A tab with a player, and another tab behind it showing the paragraph "t"; the player's tab in front.
+    struct TwoTabs {
+        int k;       // the player's tab
+        int player;  // its player window
+        int other;
+    };
+    TwoTabs openPlayerAndOtherTab() {
+        TwoTabs t;
+        t.k = openPlayerPage();
+        t.player = playerOver(t.k, "p");
+        t.other = openFlash("<p id=\"t\">其他</p>", 0);
+        f1().lv_Click(t.k);
+        return t;
+    }
 
     int pages_ = 0;
 };
@@ -190,7 +206,7 @@ TEST_F(FlashTest, PopOutSizesTheWindowPlacesTheContainerAndMovesThePlayer) {
     EXPECT_EQ(w.caption(), "Flash播放器");
     EXPECT_EQ(f1().Command7.tag(), QString::number(k));
     EXPECT_FALSE(f1().Command7.visible());
-    EXPECT_TRUE(f1().Timer4(3).enabled());
+    EXPECT_TRUE(timer(Job::FlashReparent).enabled());
     EXPECT_DOUBLE_EQ(w.width(), 15 * 401 - 10);
     EXPECT_DOUBLE_EQ(w.height(), 15 * 301 + 480);
     EXPECT_DOUBLE_EQ(w.Picture1.width(), w.width());
@@ -321,7 +337,7 @@ TEST_F(FlashTest, TwoPlayersEachPopOutFromTheirOwnObject) {
         SCOPED_TRACE(id);
         popOutFrom(k, id);
         EXPECT_EQ(sys::parentWindow(mine), window()->containerHandle());
-        clock.advance(400);  // job 3 leaves the other player in its page
+        clock.advance(400);  // FlashReparent leaves the other player in its page
         EXPECT_EQ(sys::parentWindow(other), pageWindow(k));
         EXPECT_EQ(sys::windowRect(mine), QRect(doc(k).getElementById(id).boundingClientRect()));
         closeGlyph();
@@ -330,14 +346,14 @@ TEST_F(FlashTest, TwoPlayersEachPopOutFromTheirOwnObject) {
     }
 }
 
-TEST_F(FlashTest, Job3MovesThePlayerBackIntoTheOpenWindowAndNothingOnceItClosed) {
+TEST_F(FlashTest, FlashReparentMovesThePlayerBackIntoTheOpenWindowAndNothingOnceItClosed) {
     const int k = openPlayerPage();
     const int player = playerOver(k, "p");
     popOutFrom(k, "p");
     sys::setParentWindow(player, pageWindow(k));
     clock.advance(400);
     EXPECT_EQ(sys::parentWindow(player), window()->containerHandle());
-    EXPECT_FALSE(f1().Timer4(3).enabled());
+    EXPECT_FALSE(timer(Job::FlashReparent).enabled());
     closeGlyph();
 
     popOutFrom(k, "p");
@@ -380,6 +396,90 @@ TEST_F(FlashTest, EveryCloseOfTheWindowBringsThePlayerBackAndTheTabToTheFront) {
         EXPECT_EQ(sys::windowRect(player), doc(k).getElementById("p").boundingClientRect());
         EXPECT_TRUE(window() == nullptr || !window()->visible());
     }
+}
+
+// F5 in any tab's page brings a popped-out player back into its own tab, which comes to the front;
+// with no player popped out F5 returns nothing and leaves the tab in front where it is.
+TEST_F(FlashTest, F5InAnotherTabBringsThePlayerBackToItsTab) {
+    const TwoTabs tabs = openPlayerAndOtherTab();
+    const int k = tabs.k, player = tabs.player, other = tabs.other;
+    popOutFrom(k, "p");
+    f1().lv_Click(other);
+    ASSERT_EQ(sys::parentWindow(player), window()->containerHandle());
+    key(other, Qt::Key_F5);
+    EXPECT_EQ(f1().Command7.tag(), "0");
+    EXPECT_EQ(f1().Label9.caption(), QString::number(k));
+    EXPECT_EQ(sys::parentWindow(player), pageWindow(k));
+    EXPECT_EQ(sys::windowRect(player), doc(k).getElementById("p").boundingClientRect());
+    EXPECT_TRUE(window() == nullptr || !window()->visible());
+    EXPECT_TRUE(services.messages().isEmpty()) << services.messages().join('|').toStdString();
+
+    ASSERT_TRUE(waitFor([&] { return idle(other) && has(other, "t"); }));  // the page F5 reloaded
+    f1().lv_Click(other);
+    key(other, Qt::Key_F5);
+    EXPECT_EQ(f1().Label9.caption(), QString::number(other));
+    EXPECT_EQ(f1().Command7.tag(), "0");
+    EXPECT_EQ(sys::parentWindow(player), pageWindow(k));
+}
+
+// A wheel turn in a tab's page while the Flash button shows only hides the button, also over the
+// popped-out tab. Otherwise a turn in the popped-out tab's page brings the player back and gives the
+// keyboard to that tab's browser; a turn in another tab's page returns nothing.
+TEST_F(FlashTest, AWheelTurnInThePoppedOutTabBringsThePlayerBack) {
+    const TwoTabs tabs = openPlayerAndOtherTab();
+    const int k = tabs.k, player = tabs.player, other = tabs.other;
+    moveOver(k, "p");
+    ASSERT_TRUE(f1().Command7.visible());
+    wheel(k, "p");
+    EXPECT_FALSE(f1().Command7.visible());
+    EXPECT_EQ(sys::parentWindow(player), pageWindow(k));
+
+    popOutFrom(k, "p");
+    f1().lv_Click(other);
+    wheel(other, "t");
+    EXPECT_EQ(f1().Command7.tag(), QString::number(k)) << "another tab's page returns nothing";
+    EXPECT_EQ(sys::parentWindow(player), window()->containerHandle());
+    EXPECT_EQ(f1().Label9.caption(), QString::number(other));
+
+    // The button in sight over the popped-out tab: the first turn hides it, the next returns the player.
+    f1().lv_Click(k);
+    f1().Command7.setVisible(true);
+    wheel(k, "p");
+    EXPECT_FALSE(f1().Command7.visible());
+    EXPECT_EQ(f1().Command7.tag(), QString::number(k));
+    EXPECT_EQ(sys::parentWindow(player), window()->containerHandle());
+    wheel(k, "p");
+    EXPECT_EQ(f1().Command7.tag(), "0");
+    EXPECT_EQ(f1().Label9.caption(), QString::number(k));
+    EXPECT_EQ(sys::parentWindow(player), pageWindow(k));
+    EXPECT_TRUE(window() == nullptr || !window()->visible());
+    QWidget* focused = f1().widget()->focusWidget();
+    QWidget* browser = f1().WebBrowser1(k).widget();
+    EXPECT_TRUE(focused && (focused == browser || browser->isAncestorOf(focused)));
+    EXPECT_TRUE(services.messages().isEmpty()) << services.messages().join('|').toStdString();
+}
+
+// 网页底部 on the popped-out tab's page puts the player back into the page, then scrolls the page to
+// its end; no refusal is shown.
+TEST_F(FlashTest, PageBottomBringsThePlayerBackAndScrollsToTheEnd) {
+    setSetting("网页右键", "False");
+    const int k = openFlash(object("p", kFlash, 20, 30, 401, 301) +
+                                "<p id=\"text\" style=\"position:absolute;left:500px;top:20px\">文字</p>"
+                                "<div id=\"end\" style=\"position:absolute;left:0;top:6000px;height:20px;width:20px\"></div>",
+                            1);
+    const int player = playerOver(k, "p");
+    popOutFrom(k, "p");
+    services.clearRecords();
+    services.queuePopupChoice("SX100", 3);
+    rightClick(k, "text");
+    EXPECT_EQ(f1().Command7.tag(), "0");
+    EXPECT_EQ(f1().Label9.caption(), QString::number(k));
+    EXPECT_EQ(sys::parentWindow(player), pageWindow(k));
+    EXPECT_TRUE(window() == nullptr || !window()->visible());
+    EXPECT_TRUE(waitFor([&] { return doc(k).getElementById("end").boundingClientRect().bottom() <= view(k)->height(); }))
+        << scrollY(k);
+    EXPECT_GT(scrollY(k), 5000);
+    EXPECT_TRUE(services.messages().isEmpty()) << services.messages().join('|').toStdString();
 }
 
 TEST_F(FlashTest, ThePoppedOutSlotRefusesNavigationAndRefresh) {
@@ -601,8 +701,6 @@ TEST_F(FlashTest, TheAboutBoxLiesOverThePlayer) {
 // The job FlashReparent of the Flash pop-out: with no popped-out player back in the front page it
 // moves nothing and switches itself off.
 namespace {
-
-using forms::Job;
 
 class FlashReparentJob : public JobsFixture {};
 

@@ -8,6 +8,8 @@
 
 namespace {
 
+using forms::Job;
+
 class DocumentMenuTest : public SinksTest {
 protected:
     void SetUp() override {
@@ -133,15 +135,15 @@ TEST_F(DocumentMenuTest, TopBottomAndReload) {
     EXPECT_TRUE(waitFor([&] { return doc(k).getElementById("end").boundingClientRect().bottom() <= view(k)->height(); }));
     choose("tall", "SX100", 1);
     EXPECT_EQ(scrollY(k), 0);
-    // Reload with the hint bar off still reloads; job 0 only with it on.
+    // Reload with the hint bar off still reloads; HintRearm only with it on.
     for (const char* hint : {"0", "1"}) {
         SCOPED_TRACE(hint);
         setSetting("连接提示", hint);
-        f1().Timer4(0).setEnabled(false);
+        timer(Job::HintRearm).setEnabled(false);
         server.clearRequests();
         choose("text", "SX100", 2);
         EXPECT_TRUE(waitFor([&] { return !server.requestsFor("/pages/menu.html").isEmpty(); }));
-        EXPECT_EQ(due(0) >= 0, QByteArray(hint) == "1");
+        EXPECT_EQ(due(Job::HintRearm) >= 0, QByteArray(hint) == "1");
         ASSERT_TRUE(waitLoaded(k, "menu.html"));
     }
 }

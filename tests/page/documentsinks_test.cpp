@@ -14,6 +14,8 @@
 
 namespace {
 
+using forms::Job;
+
 class PageSinksTest : public SinksTest {
 protected:
     void SetUp() override {
@@ -146,35 +148,35 @@ TEST_F(PageSinksTest, F5InATab) {
     for (const char* hint : {"1", "0", "abc"}) {
         SCOPED_TRACE(hint);
         setSetting("连接提示", hint);
-        f1().Timer4(0).setEnabled(false);
+        timer(Job::HintRearm).setEnabled(false);
         server.clearRequests();
         key(k, Qt::Key_F5);
         EXPECT_TRUE(waitFor([&] { return !server.requestsFor("/pages/menu.html").isEmpty(); })) << "the page reloads";
-        EXPECT_EQ(due(0) >= 0, QByteArray(hint) != "0");
+        EXPECT_EQ(due(Job::HintRearm) >= 0, QByteArray(hint) != "0");
         ASSERT_TRUE(waitLoaded(k, "menu.html"));
     }
-    // A job 0 already counting down is not restarted.
+    // A HintRearm already counting down is not restarted.
     setSetting("连接提示", "1");
     clock.advance(1000);
-    const long long left = due(0);
+    const long long left = due(Job::HintRearm);
     key(k, Qt::Key_F5);
-    EXPECT_EQ(due(0), left);
+    EXPECT_EQ(due(Job::HintRearm), left);
 }
 
 TEST_F(PageSinksTest, F5TwiceOnTheHomePageRunsTheRefreshJobOnce) {
     const QString file = pageFile("home.html", titled("首页", "<p id=\"text\">首页</p>"));
     ASSERT_TRUE(load(1, QUrl::fromLocalFile(file).toString(), "home.html"));
     key(1, Qt::Key_F5);
-    EXPECT_EQ(due(9), 1000);
+    EXPECT_EQ(due(Job::HomeRefresh), 1000);
     clock.advance(600);
     key(1, Qt::Key_F5);
-    EXPECT_EQ(due(9), 1000);
+    EXPECT_EQ(due(Job::HomeRefresh), 1000);
     clock.advance(999);
-    EXPECT_EQ(due(9), 1);
+    EXPECT_EQ(due(Job::HomeRefresh), 1);
     clock.advance(1);
-    EXPECT_EQ(due(9), -1);
+    EXPECT_EQ(due(Job::HomeRefresh), -1);
     key(1, Qt::Key_A);
-    EXPECT_EQ(due(9), -1);
+    EXPECT_EQ(due(Job::HomeRefresh), -1);
 }
 
 TEST_F(PageSinksTest, ASelectionBecomesTheSearchWords) {
@@ -429,8 +431,6 @@ TEST_F(PageSinksTest, ADownloadClosesOnlyTheTabItWasArmedFor) {
 // The job HomeRefresh of the document connections: a second after F5 in the home page it presses the
 // skin command Command2(20) and the link hint bar's Command8.
 namespace {
-
-using forms::Job;
 
 class HomeRefreshJob : public JobsFixture {};
 

@@ -11,6 +11,8 @@
 
 namespace {
 
+using forms::Job;
+
 class HintBarTest : public PageTest {
 protected:
     void SetUp() override {
@@ -61,7 +63,7 @@ TEST_F(HintBarTest, InjectedOnceIntoTheCompletedPage) {
     EXPECT_EQ(children.last().id(), "Tavrolinid");
 
     f1().Command8.press();
-    clock.advance(3000);  // job 0 presses Command8 again
+    clock.advance(3000);  // HintRearm presses Command8 again
     EXPECT_EQ(bars(k), 11);
 }
 
@@ -122,6 +124,38 @@ TEST_F(HintBarTest, HoveringALinkShowsItsAddress) {
     EXPECT_EQ(f1().Label1.caption(), link);
 }
 
+// The pointer over the home page, whatever it is over, makes the link hint say that a link opens a new
+// tab (the home page opens its links in one), also after a tab's link said it replaces the page.
+TEST_F(HintBarTest, OverTheHomePageTheHintSaysNewTab) {
+    const QString link = server.urlText("/pages/target.html");
+    const QString file = pageFile("home.html", titled("首页", "<p id=\"text\">首页的文字</p><p><a id=\"link\" href=\"" +
+                                                                   link.toUtf8() + "\">链接</a></p>"
+                                                                   "<div id=\"box\" style=\"height:200px\"></div>"));
+    ASSERT_TRUE(load(1, QUrl::fromLocalFile(file).toString(), "home.html"));
+    ASSERT_EQ(f1().Label9.caption(), "1");
+    ASSERT_EQ(bars(1), 11);
+    QWidget* view = f1().WebBrowser1(1).pageWidget();
+    auto pointTo = [&](const QString& id) {
+        const QPoint at = doc(1).getElementById(id).boundingClientRect().center();
+        QMouseEvent over(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &over);
+    };
+    for (const char* id : {"text", "box", "link"}) {
+        SCOPED_TRACE(id);
+        f1().hintOpenMode = 0;  // as a tab's link without a target leaves it
+        pointTo(id);
+        EXPECT_EQ(f1().hintOpenMode, 1);
+    }
+    // What the user reads over the link.
+    pointTo("text");
+    ASSERT_TRUE(waitFor([&] { return f1().Label1.caption() == "."; }));
+    f1().hintOpenMode = 0;
+    pointTo("link");
+    ASSERT_TRUE(waitFor([&] { return f1().Label1.caption() == link; }));
+    EXPECT_EQ(labelText(1), "新建" + link.mid(7));
+    EXPECT_TRUE(barShown(1));
+}
+
 TEST_F(HintBarTest, StatusTextWorksOnTheSlotThatRaisedIt) {
     const int back = openPage();
     const int front = openPage();
@@ -136,17 +170,17 @@ TEST_F(HintBarTest, StatusTextWorksOnTheSlotThatRaisedIt) {
     EXPECT_TRUE(barShown(front));
 }
 
-TEST_F(HintBarTest, Job6HidesTheFirstTextAndTurnsTheHidingModeOn) {
+TEST_F(HintBarTest, HintHideHidesTheFirstTextAndTurnsTheHidingModeOn) {
     const int k = openPage();
-    // Before job 6, an address holding ".." shows the bar.
+    // Before HintHide runs, an address holding ".." shows the bar.
     status(k, "http://a.cn/../x");
     ASSERT_TRUE(waitFor([&] { return f1().Label1.caption() == "http://a.cn/../x"; }));
     EXPECT_TRUE(barShown(k));
 
-    // Job 6 hides a bar that still shows "..": here the last address.
+    // HintHide hides a bar that still shows "..": here the last address.
     clock.advance(10000);
     EXPECT_TRUE(barHidden(k));
-    EXPECT_EQ(f1().Timer4(6).tag(), "1");
+    EXPECT_EQ(timer(Job::HintHide).tag(), "1");
 
     struct Case {
         QString text;
@@ -161,7 +195,7 @@ TEST_F(HintBarTest, Job6HidesTheFirstTextAndTurnsTheHidingModeOn) {
     }
 }
 
-TEST_F(HintBarTest, Job6HidesTheBarWhenNoLinkWasHovered) {
+TEST_F(HintBarTest, HintHideHidesTheBarWhenNoLinkWasHovered) {
     const int k = openPage();
     ASSERT_TRUE(barShown(k));
     clock.advance(9999);
@@ -187,7 +221,7 @@ TEST_F(HintBarTest, APagesElementsNamedLikeTheBarAreLeftAlone) {
     EXPECT_NE(bar.label, pageLabel);
     EXPECT_EQ(bar.label.innerHTML(), "加载完成..");
 
-    // Job 6 hides the program's bar, which still shows its first text, and nothing of the page's.
+    // HintHide hides the program's bar, which still shows its first text, and nothing of the page's.
     clock.advance(10000);
     EXPECT_EQ(bar.label.styleProperty("visibility"), "hidden");
     EXPECT_EQ(bar.strip.styleProperty("visibility"), "hidden");
@@ -259,7 +293,7 @@ TEST_F(HintBarTest, HintOffLeavesOnlyLabel1AndTheHiding) {
     EXPECT_EQ(bars(k), 0);
 
     // The home-page refresh job puts the bar into the front page whatever the setting says.
-    f1().Timer4(9).setEnabled(true);
+    timer(Job::HomeRefresh).setEnabled(true);
     clock.advance(1000);
     ASSERT_EQ(bars(k), 11);
     status(k, "http://b.cn/y");
@@ -275,8 +309,6 @@ TEST_F(HintBarTest, HintOffLeavesOnlyLabel1AndTheHiding) {
 // --- the job HintHide on a page of its own ----------------------------------------------------------
 
 namespace {
-
-using forms::Job;
 
 class HintHideJob : public JobsFixture {};
 

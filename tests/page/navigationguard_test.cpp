@@ -11,6 +11,8 @@
 
 namespace {
 
+using forms::Job;
+
 const QByteArray kThreeFrames = "<html><head><meta charset=\"utf-8\"><title>three frames</title></head><body>"
                                 "<iframe id=\"f1\" src=\"/pages/frame_child.html\"></iframe>"
                                 "<iframe id=\"f2\" src=\"/pages/frame_child.html\"></iframe>"
@@ -31,7 +33,7 @@ protected:
     }
     int requestsOf(const QString& path) { return server.requestsFor(path).size(); }
     void stopJobs() {
-        for (int i : {0, 6, 8}) f1().Timer4(i).setEnabled(false);
+        for (Job job : {Job::HintRearm, Job::HintHide, Job::IframeHiding}) timer(job).setEnabled(false);
     }
 };
 
@@ -74,11 +76,11 @@ TEST_F(NavigationGuardTest, CounterLetsTheFirstNavigationThrough) {
         // The guard ran before Navigate returned.
         EXPECT_EQ(f1().Command8.tag(), QString::fromUtf8(c.after));
         // A cancel restarts the iframe-hiding job; a navigation let through re-arms the hint jobs.
-        EXPECT_EQ(due(8), c.cancelled ? 100 : -1);
-        EXPECT_EQ(due(0), c.cancelled ? -1 : 3000);
-        EXPECT_EQ(due(6), c.cancelled ? -1 : 10000);
+        EXPECT_EQ(due(Job::IframeHiding), c.cancelled ? 100 : -1);
+        EXPECT_EQ(due(Job::HintRearm), c.cancelled ? -1 : 3000);
+        EXPECT_EQ(due(Job::HintHide), c.cancelled ? -1 : 10000);
         if (!c.cancelled) {
-            EXPECT_EQ(f1().Timer4(6).tag(), "0");
+            EXPECT_EQ(timer(Job::HintHide).tag(), "0");
         }
         if (c.cancelled) {
             settle(300);
@@ -107,12 +109,12 @@ TEST_F(NavigationGuardTest, HintReArmFollowsTheSetting) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(waitFor([&] { return idle(k); }));
         stopJobs();
-        f1().Timer4(6).setTag("1");
+        timer(Job::HintHide).setTag("1");
         setSetting("连接提示", QString::fromUtf8(c.hint));
         f1().WebBrowser1(k).Navigate(addressOfLength(60));
-        EXPECT_EQ(due(0), c.rearmed ? 3000 : -1);
-        EXPECT_EQ(due(6), c.rearmed ? 10000 : -1);
-        EXPECT_EQ(f1().Timer4(6).tag(), c.rearmed ? "0" : "1");
+        EXPECT_EQ(due(Job::HintRearm), c.rearmed ? 3000 : -1);
+        EXPECT_EQ(due(Job::HintHide), c.rearmed ? 10000 : -1);
+        EXPECT_EQ(timer(Job::HintHide).tag(), c.rearmed ? "0" : "1");
     }
 }
 
@@ -137,12 +139,12 @@ TEST_F(NavigationGuardTest, FramesAndRedirectAfterTheFirstNavigationAreCancelled
     EXPECT_EQ(f1().Command8.tag(), "2");
 
     // The iframe-hiding job runs 100 ms after the last cancel and hides the front page's iframes.
-    ASSERT_EQ(due(8), 100);
+    ASSERT_EQ(due(Job::IframeHiding), 100);
     clock.advance(99);
     EXPECT_EQ(doc(k).getElementById("f1").styleProperty("visibility"), "");
     clock.advance(1);
     for (const char* id : {"f1", "f2", "f3"}) EXPECT_EQ(doc(k).getElementById(id).styleProperty("visibility"), "hidden") << id;
-    EXPECT_EQ(due(8), -1);
+    EXPECT_EQ(due(Job::IframeHiding), -1);
 }
 
 TEST_F(NavigationGuardTest, CancelInAnotherSlotCountsToo) {
@@ -152,7 +154,7 @@ TEST_F(NavigationGuardTest, CancelInAnotherSlotCountsToo) {
     f1().Command8.setTag("2");
     f1().WebBrowser1(back).Navigate(addressOfLength(60));
     EXPECT_FALSE(f1().WebBrowser1(back).busy());
-    EXPECT_EQ(due(8), 100);
+    EXPECT_EQ(due(Job::IframeHiding), 100);
     f1().WebBrowser1(1).Navigate(addressOfLength(61));
     EXPECT_FALSE(f1().WebBrowser1(1).busy());
     settle(200);
@@ -178,7 +180,7 @@ TEST_F(NavigationGuardTest, TypedAddressAndItsFramesPassDuringTheGrace) {
     EXPECT_EQ(setting("框架不加载"), "0");
     f1().WebBrowser1(k).Navigate(addressOfLength(60));
     EXPECT_FALSE(f1().WebBrowser1(k).busy());
-    EXPECT_EQ(due(8), 100);
+    EXPECT_EQ(due(Job::IframeHiding), 100);
 }
 
 // Every navigation the user starts from the main window passes frame blocking like a typed address,
@@ -290,8 +292,6 @@ TEST_F(NavigationGuardTest, SecondBrowserLoadsNothing) {
 // --- the job IframeHiding on a page of its own ------------------------------------------------------
 
 namespace {
-
-using forms::Job;
 
 class IframeHidingJob : public JobsFixture {};
 

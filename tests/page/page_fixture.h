@@ -142,8 +142,8 @@ protected:
             return -1;
         }
     }
-    // Milliseconds until job i runs, -1 when it is not counting down.
-    long long due(int i) { return clock.dueIn(f1().Timer4(i)); }
+    // Milliseconds until the job runs, -1 when it is not counting down.
+    long long due(forms::Job job) { return clock.dueIn(timer(job)); }
 
     TestHttpServer server{QStringLiteral(ZV_TEST_PAGES)};
 };

@@ -37,9 +37,10 @@ protected:
         }
     }
     Form6& window() { return forms::window<Form6>(); }
-    // A link on a page in a tab that downloads `path`; clicking it saves the file as `saved`.
+    // A link on a page in a tab that downloads `path` (a query included); clicking it saves the file as
+    // `saved`.
     void download(const QString& path, const QString& fileName = QStringLiteral("file.zip")) {
-        server.addDownload(path, QByteArray("PK data"), fileName);
+        server.addDownload(path.section(QLatin1Char('?'), 0, 0), QByteArray("PK data"), fileName);
         const int before = listLines().size();
         services.queueSaveFile(saved);
         f1().WebBrowser1(tab).Navigate(server.urlText(path));
@@ -66,6 +67,25 @@ protected:
         QCoreApplication::sendEvent(view, &press);
         QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(view, &release);
+    }
+    // Two downloads from a tab's page, /f/one and then `second`; the window shown with its list.
+    Form6& showTwoRecords(const QString& second = QStringLiteral("/f/two")) {
+        tab = openTab();
+        EXPECT_TRUE(load(tab, servePage("/page", titled("页面", "x")), "/page"));
+        download("/f/one");
+        download(second);
+        Form6& w = window();
+        w.show();
+        EXPECT_TRUE(listShown(w));
+        return w;
+    }
+    // A right click on an element of the download window's page choosing `item` of the download menu.
+    void menuOn(Form6& w, const web::Element& e, int item) {
+        services.queuePopupChoice("xiazai100", item);
+        QWidget* view = w.WebBrowser1.pageWidget();
+        const QPoint at = e.boundingClientRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
+        QCoreApplication::sendEvent(view, &menu);
     }
     int tab = 0;
     QString saved;
@@ -314,30 +334,17 @@ TEST_F(DownloadListTest, ClickingARecordDownloadsAgainAndTheListComesBack) {
 }
 
 TEST_F(DownloadListTest, MenuCopiesAndDeletes) {
-    tab = openTab();
-    ASSERT_TRUE(load(tab, servePage("/page", titled("页面", "x")), "/page"));
-    download("/f/one");
-    download("/f/two");
-    Form6& w = window();
-    w.show();
-    ASSERT_TRUE(listShown(w));
-    auto rightClickOn = [&](const web::Element& e, int item) {
-        services.queuePopupChoice("xiazai100", item);
-        QWidget* view = w.WebBrowser1.pageWidget();
-        const QPoint at = e.boundingClientRect().center();
-        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
-        QCoreApplication::sendEvent(view, &menu);
-    };
+    Form6& w = showTwoRecords();
     web::Element newest = w.WebBrowser1.document().getElementsByTagName("a").value(0);
-    rightClickOn(newest, 1);
+    menuOn(w, newest, 1);
     EXPECT_EQ(services.clipboard(), server.urlText("/f/two"));
     // Delete after Yes.
     services.queueMsgBoxAnswer(ui::vbNo);
-    rightClickOn(newest, 3);
+    menuOn(w, newest, 3);
     EXPECT_EQ(listLines().size(), 2);
     EXPECT_TRUE(services.messages().last().startsWith("删除 [002. two"));
     services.queueMsgBoxAnswer(ui::vbYes);
-    rightClickOn(newest, 3);
+    menuOn(w, newest, 3);
     ASSERT_EQ(listLines().size(), 1);
     EXPECT_EQ(DownloadList::addressOf(listLines()[0]), server.urlText("/f/one"));
     // Beside the records: the items are offered disabled.
@@ -350,6 +357,65 @@ TEST_F(DownloadListTest, MenuCopiesAndDeletes) {
     QCoreApplication::sendEvent(view, &menu);
     ASSERT_EQ(services.popups().size(), 1u);
     EXPECT_FALSE(services.popups()[0].item("xiazai100", 1)->enabled);
+}
+
+// IE打开 on a record: its address, as recorded, goes whole to the desktop's other browser; the list
+// stays as it was.
+TEST_F(DownloadListTest, MenuOpensTheRecordInTheOtherBrowser) {
+    setDesktopDefault("x-scheme-handler/http", "otherweb", "otherweb %u");
+    Form6& w = showTwoRecords("/f/two?x=1&y=2");
+    const QList<web::Element> links = w.WebBrowser1.document().getElementsByTagName("a");
+    ASSERT_EQ(links.size(), 2);
+    const QStringList before = listLines();
+    services.clearRecords();
+    launcher.starts.clear();
+    menuOn(w, links[1], 2);
+    ASSERT_EQ(launcher.starts.size(), 1);
+    EXPECT_EQ(launcher.starts[0].program, "otherweb");
+    EXPECT_EQ(launcher.starts[0].arguments, QStringList{server.urlText("/f/one")});
+    menuOn(w, links[0], 2);
+    ASSERT_EQ(launcher.starts.size(), 2);
+    EXPECT_EQ(launcher.starts[1].arguments, QStringList{server.urlText("/f/two") + "?x=1&y=2"});
+    EXPECT_TRUE(services.boxes().empty());
+    EXPECT_EQ(listLines(), before);
+}
+
+// A record whose address serves a page shows that page in the window; from then on the window goes
+// nowhere else: a link followed there is refused with the guard's message and never asked for.
+TEST_F(DownloadListTest, ThePageOfAClickedRecordLeadsNowhere) {
+    servePage("/served", titled("页面", "<p><a id=\"away\" href=\"/away\">别处</a></p>"));
+    servePage("/away", titled("别处", "x"));
+    sys::writeLines(Form6::listFile(), {DownloadList::record(server.urlText("/served"), "0.5", "09:05:07", "12-08-2026")});
+    Form6& w = window();
+    w.show();
+    ASSERT_TRUE(listShown(w));
+    clickRecord(w, w.WebBrowser1.document().getElementsByTagName("a").value(0));
+    ASSERT_TRUE(waitFor([&] {
+        try {
+            return !w.WebBrowser1.busy() && !w.WebBrowser1.document().getElementById("away").isNull();
+        } catch (...) {
+            return false;
+        }
+    }));
+    EXPECT_FALSE(w.listMode);
+    EXPECT_TRUE(services.messages().isEmpty()) << "the record's own address loads";
+    const QString shownAddress = w.WebBrowser1.document().url();
+
+    QWidget* view = w.WebBrowser1.pageWidget();
+    const QPoint at = w.WebBrowser1.document().getElementById("away").boundingClientRect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &release);
+
+    ASSERT_TRUE(waitFor([&] { return !services.messages().isEmpty(); }));
+    EXPECT_EQ(services.messages(), QStringList{"下载失败，连接错误 或 连接不允许站外下载"});
+    EXPECT_EQ(services.boxes().back().style, ui::vbOKOnly + ui::vbCritical);
+    EXPECT_EQ(services.boxes().back().title, "");
+    settle(200);
+    EXPECT_TRUE(server.requestsFor("/away").isEmpty());
+    EXPECT_EQ(w.WebBrowser1.document().url(), shownAddress);
+    EXPECT_EQ(listLines().size(), 1);
 }
 
 TEST_F(DownloadListTest, ATabOpenedForTheDownloadIsArmed) {

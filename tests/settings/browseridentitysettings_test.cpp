@@ -2,7 +2,6 @@
 // mode written to the setting and to the registry.
 #include "pages_fixture.h"
 
-#include "forms/documentmode.h"
 #include "platform/rt/error.h"
 #include "platform/sys/registry.h"
 #include "settings/browseridentitysettings.h"
@@ -78,16 +77,26 @@ TEST_F(PagesTest, UserAgentTextIsStoredOnADoubleClickWithLineBreaksAsBlanks) {
 
 // A mode writes IE and then the engine's number; "新版本" writes neither but shows the indicator.
 TEST_F(PagesTest, DocumentModeWritesTheSettingAndTheRegistryValue) {
-    const int numbers[] = {7000, 8000, 8888, 9000, 9999, 10000, 10001, 11000, 11001};
+    struct Mode {
+        const char* caption;
+        const char* setting;
+        int number;
+    };
+    const Mode modes[] = {
+        {"IE07 默认模式", "ie7.0", 7000},   {"IE08 标准模式", "ie8.0", 8000},   {"IE08 强制模式", "ie8.9", 8888},
+        {"IE09 标准模式", "ie9.0", 9000},   {"IE09 强制模式", "ie9.9", 9999},   {"IE10 标准模式", "ie10.0", 10000},
+        {"IE10 强制模式", "ie10.9", 10001}, {"IE11 标准模式", "ie11.0", 11000}, {"IE11 强制模式", "ie11.9", 11001},
+    };
     app("IE", "12001");
     Form5& w = open();
     ASSERT_EQ(w.Combo2.listCount(), 10);
     for (int i = 0; i < 9; ++i) {
-        SCOPED_TRACE(i);
+        SCOPED_TRACE(modes[i].caption);
         indicatorGone();
         w.Combo2.setListIndex(i);
-        EXPECT_EQ(app("IE"), QString::fromUtf8(forms::kDocumentModes[i].setting));
-        EXPECT_EQ(registryMode(), QString::number(numbers[i]));
+        EXPECT_EQ(w.Combo2.text(), QString::fromUtf8(modes[i].caption));
+        EXPECT_EQ(app("IE"), QString::fromUtf8(modes[i].setting));
+        EXPECT_EQ(registryMode(), QString::number(modes[i].number));
         EXPECT_TRUE(indicatorShown(w));
     }
     indicatorGone();

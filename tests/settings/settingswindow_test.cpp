@@ -2,7 +2,6 @@
 // texts, the two lists), the title strip, the page buttons, the save indicator and the hint box.
 #include "settings_fixture.h"
 
-#include "forms/documentmode.h"
 #include "platform/sys/windows.h"
 #include "settings/colourfields.h"
 #include "settings/hintbox.h"
@@ -191,6 +190,7 @@ TEST_F(SettingsTest, DocumentModeListShowsTheStoredMode) {
         int count;
         const char* shown;
     };
+    // The first nine cases are the modes in the list's order.
     const Case cases[] = {
         {"ie7.0", 9, "IE07 默认模式"},  {"ie8.0", 9, "IE08 标准模式"},  {"ie8.9", 9, "IE08 强制模式"},
         {"ie9.0", 9, "IE09 标准模式"},  {"ie9.9", 9, "IE09 强制模式"},  {"ie10.0", 9, "IE10 标准模式"},
@@ -203,7 +203,7 @@ TEST_F(SettingsTest, DocumentModeListShowsTheStoredMode) {
         Form5& w = open();
         EXPECT_EQ(w.Combo2.listCount(), c.count) << c.stored;
         EXPECT_EQ(w.Combo2.text(), QString::fromUtf8(c.shown)) << c.stored;
-        for (int i = 0; i < 9; ++i) EXPECT_EQ(w.Combo2.list(i), QString::fromUtf8(forms::kDocumentModes[i].caption));
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(w.Combo2.list(i), QString::fromUtf8(cases[i].shown));
         close(w);
     }
 }

@@ -10,10 +10,11 @@
 #include "support/http_server.h"
 #include "tabs/tabs.h"
 
-#include <QFile>
 #include <QUrlQuery>
 #include <QtTest/QTest>
 #include <string>
+
+using forms::Job;
 
 class TabMenu : public TabsTest {
 protected:
@@ -48,10 +49,10 @@ TEST_F(TabMenu, RefreshReloadsTheTabAndStartsTheHintJobAsTheSettingSays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hint);
         setAppSetting("连接提示", QString::fromUtf8(c.hint));
-        f().Timer4(0).setEnabled(false);
+        timer(Job::HintRearm).setEnabled(false);
         const int before = targetRequests();
         menuOnTab(k, 2);
-        EXPECT_EQ(f().Timer4(0).enabled(), c.job);
+        EXPECT_EQ(timer(Job::HintRearm).enabled(), c.job);
         ASSERT_TRUE(waits::until([&] { return targetRequests() == before + 1 && !f().WebBrowser1(k).busy(); }));
         EXPECT_EQ(server.requests().last().path, QStringLiteral("/pages/target.html?r"));
         EXPECT_TRUE(services.messages().isEmpty());
@@ -61,12 +62,12 @@ TEST_F(TabMenu, RefreshReloadsTheTabAndStartsTheHintJobAsTheSettingSays) {
 TEST_F(TabMenu, RefreshStartsTheHintJobWithoutRestartingIt) {
     setAppSetting("连接提示", "1");
     const int k = openTarget("?r");
-    f().Timer4(0).setEnabled(true);
+    timer(Job::HintRearm).setEnabled(true);
     clock.advance(2000);
     const int before = targetRequests();
     menuOnTab(k, 2);
     clock.advance(1000);
-    EXPECT_FALSE(f().Timer4(0).enabled()) << "job 0 ran on its first countdown";
+    EXPECT_FALSE(timer(Job::HintRearm).enabled()) << "HintRearm ran on its first countdown";
     ASSERT_TRUE(waits::until([&] { return targetRequests() == before + 1 && !f().WebBrowser1(k).busy(); }));
 }
 
@@ -74,13 +75,13 @@ TEST_F(TabMenu, RefreshOfThePoppedOutTabIsRefused) {
     setAppSetting("连接提示", "1");
     const int k = openTarget("?r");
     f().Command7.setTag(QString::number(k));
-    f().Timer4(0).setEnabled(false);  // the tab's own navigation armed the hint job
+    timer(Job::HintRearm).setEnabled(false);  // the tab's own navigation armed the hint job
     const int before = targetRequests();
     menuOnTab(k, 2);
     ASSERT_EQ(services.boxes().size(), 1u);
     EXPECT_EQ(services.boxes()[0].prompt, "窗口独立运行中，点击被中断");
     EXPECT_EQ(services.boxes()[0].title, "Flash播放器");
-    EXPECT_FALSE(f().Timer4(0).enabled());
+    EXPECT_FALSE(timer(Job::HintRearm).enabled());
     waits::settle(300);
     EXPECT_EQ(targetRequests(), before);
 }
@@ -136,7 +137,7 @@ TEST_P(ShortUrlAnswers, TheTabsWholeAddressIsAskedAndTheAnswerCopied) {
 
     services.queueInput(QString::fromUtf8(c.typed));
     menuOnTab(k, 4);
-    EXPECT_TRUE(f().Timer4(4).enabled());
+    EXPECT_TRUE(timer(Job::ShortUrlAnswer).enabled());
     ASSERT_TRUE(replied(address));
     ASSERT_EQ(asked().size(), 1);
     const TestHttpServer::Request request = asked()[0];
@@ -153,7 +154,7 @@ TEST_P(ShortUrlAnswers, TheTabsWholeAddressIsAskedAndTheAnswerCopied) {
     EXPECT_EQ(inputs[0].title, "短网址");
     EXPECT_EQ(inputs[0].defaultText, "http://s.test/Abc12");
     EXPECT_EQ(services.clipboard(), QString::fromUtf8(c.clipboard));
-    EXPECT_FALSE(f().Timer4(4).enabled());
+    EXPECT_FALSE(timer(Job::ShortUrlAnswer).enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabs, ShortUrlAnswers,
@@ -177,7 +178,7 @@ TEST_F(ShortUrlItem, SecondRequestBeforeTheReplyIsTheOneAnswered) {
     EXPECT_EQ(inputs[0].prompt, secondAddress);
     clock.advance(2000);
     EXPECT_EQ(services.boxes().size(), 1u) << "one answer for the two requests";
-    EXPECT_FALSE(f().Timer4(4).enabled());
+    EXPECT_FALSE(timer(Job::ShortUrlAnswer).enabled());
 }
 
 TEST_F(ShortUrlItem, TabWithoutAPageSendsNothing) {
@@ -185,13 +186,13 @@ TEST_F(ShortUrlItem, TabWithoutAPageSendsNothing) {
     const int k = f().Label9.caption().toInt();
     ASSERT_EQ(k, 2);
     menuOnTab(k, 4);
-    EXPECT_TRUE(f().Timer4(4).enabled());
+    EXPECT_TRUE(timer(Job::ShortUrlAnswer).enabled());
     clock.advance(1000);
     waits::settle(100);
     EXPECT_TRUE(asked().isEmpty());
     EXPECT_TRUE(services.boxes().empty());
     EXPECT_EQ(services.clipboard(), "before");
-    EXPECT_FALSE(f().Timer4(4).enabled());
+    EXPECT_FALSE(timer(Job::ShortUrlAnswer).enabled());
 }
 
 TEST_F(ShortUrlItem, FetchBrowserStaysSilent) {
@@ -216,16 +217,7 @@ TEST_F(ProgramFixture, FetchBrowserIsSilentAlsoWhenItsWindowWasMadeBeforeTheProg
 // --- ie打开 --------------------------------------------------------------------------------------
 
 TEST_F(TabMenu, OpenElsewhereGivesTheTabsAddressToTheOtherBrowser) {
-    QDir().mkpath(home.path() + "/.local/share/applications");
-    QFile entry(home.path() + "/.local/share/applications/otherweb.desktop");
-    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
-    entry.write("[Desktop Entry]\nType=Application\nName=Other\nExec=otherweb %u\n");
-    entry.close();
-    QDir().mkpath(home.path() + "/.config");
-    QFile list(home.path() + "/.config/mimeapps.list");
-    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write("[Default Applications]\nx-scheme-handler/http=otherweb.desktop\n");
-    list.close();
+    setDesktopDefault("x-scheme-handler/http", "otherweb", "otherweb %u");
 
     const int k = openTarget("?x=1&y=a b");
     openTarget("?front");
@@ -261,8 +253,6 @@ TEST_F(TabMenu, MovingOntoATabLabelGivesTheDefaultPointer) {
 // short address and no request at all offer nothing.
 namespace {
 
-using forms::Job;
-
 class ShortUrl : public JobsFixture {
 protected:
     void SetUp() override {
@@ -292,6 +282,28 @@ protected:
         items->setShortUrlRequest({3, address, request, "http://T.CN/"});
         forms::start(f1(), Job::ShortUrlAnswer);
         clock.advance(1000);
+    }
+    // The service replies `body` at `path`: the job offers `shortAddress` in its input box and copies
+    // it, or ("") shows nothing and leaves the clipboard alone.
+    void expectOffered(const QString& path, const QByteArray& contentType, const QByteArray& body,
+                       const QString& shortAddress) {
+        services.clearRecords();
+        services.setClipboard("before");
+        server.addPage(path, body, contentType);
+        const QString request = requestFor("http://tab.example/", path);
+        fetchNow(request);
+        services.queueInput(shortAddress);
+        answer(request, "http://tab.example/");
+        const auto inputs = services.boxes(ShownBox::Input);
+        if (!shortAddress.isEmpty()) {
+            ASSERT_EQ(inputs.size(), 1u);
+            EXPECT_EQ(inputs[0].defaultText, shortAddress);
+            EXPECT_EQ(services.clipboard(), shortAddress);
+        } else {
+            EXPECT_TRUE(services.boxes().empty());
+            EXPECT_EQ(services.clipboard(), "before");
+        }
+        EXPECT_FALSE(timer(Job::ShortUrlAnswer).enabled());
     }
     TabPageItems* items = nullptr;
     TestHttpServer server;
@@ -382,23 +394,34 @@ TEST_F(ShortUrl, XmlAndHtmlRepliesAreReadAsReceived) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        services.clearRecords();
-        server.addPage(QString::fromUtf8(c.path), c.body, c.contentType);
-        const QString request = requestFor("http://tab.example/", QString::fromUtf8(c.path));
-        fetchNow(request);
-        services.queueInput(QString::fromUtf8(c.shortAddress));
-        answer(request, "http://tab.example/");
-        const auto inputs = services.boxes(ShownBox::Input);
-        if (*c.shortAddress) {
-            ASSERT_EQ(inputs.size(), 1u);
-            EXPECT_EQ(inputs[0].defaultText, QString::fromUtf8(c.shortAddress));
-            EXPECT_EQ(services.clipboard(), QString::fromUtf8(c.shortAddress));
-        } else {
-            EXPECT_TRUE(services.boxes().empty());
-            EXPECT_EQ(services.clipboard(), "before");
-        }
-        EXPECT_FALSE(timer(Job::ShortUrlAnswer).enabled());
-        services.setClipboard("before");
+        expectOffered(QString::fromUtf8(c.path), c.contentType, c.body, QString::fromUtf8(c.shortAddress));
+    }
+}
+
+// The short address ends at the first "<" within 66 characters of its start: one of 65 characters is
+// offered whole; one that runs past the 66th character, or a reply that never closes it, offers nothing.
+TEST_F(ShortUrl, AShortAddressMustEndWithin66CharactersOfItsStart) {
+    const QString start = QStringLiteral("http://t.cn/");
+    struct Case {
+        const char* name;
+        QString shortAddress;  // in the reply
+        const char* after;     // what follows it in the reply
+        const char* contentType;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"65 characters", start + QString(53, QLatin1Char('a')), "</url_short></url></urls>", "application/xml", true},
+        {"66 characters", start + QString(54, QLatin1Char('b')), "</url_short></url></urls>", "application/xml", false},
+        {"100 characters", start + QString(88, QLatin1Char('c')), "</url_short></url></urls>", "application/xml", false},
+        {"65 characters, never closed", start + QString(53, QLatin1Char('d')), "", "text/plain", false},
+        {"a short one, never closed", start + QStringLiteral("Rz1"), " ok", "text/plain", false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray opening = QByteArray(c.contentType) == "text/plain" ? "url_short: " : "<urls><url><url_short>";
+        expectOffered(QStringLiteral("/len%1/shorten.xml").arg(++n), c.contentType,
+                      opening + c.shortAddress.toUtf8() + c.after, c.offered ? c.shortAddress : QString());
     }
 }
 

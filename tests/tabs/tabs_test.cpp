@@ -10,6 +10,8 @@
 
 namespace {
 
+using forms::Job;
+
 const ui::Color kFrontBack = 255;        // 当前标签
 const ui::Color kBackText = 0;           // 字体颜色1
 const ui::Color kFrontText = 16777215;   // 字体颜色2
@@ -291,13 +293,13 @@ TEST_F(TabsTest, BackgroundOpenKeepsTheFrontAndFillsTheTitleLater) {
     EXPECT_TRUE(f().lv(3).visible());
     expectBackLook(f(), 3);
     EXPECT_FALSE(f().Image1.exists(3));
-    EXPECT_EQ(f().Timer4(2).tag(), "3");
-    EXPECT_TRUE(f().Timer4(2).enabled());
+    EXPECT_EQ(timer(Job::BackgroundTitle).tag(), "3");
+    EXPECT_TRUE(timer(Job::BackgroundTitle).enabled());
 
     ASSERT_TRUE(waits::until([&] { return docTitle(3) == QStringLiteral("悄悄打开的页"); }));
     clock.advance(1000);
     EXPECT_EQ(f().lv(3).caption(), QStringLiteral("悄悄打开的页"));
-    EXPECT_FALSE(f().Timer4(2).enabled());
+    EXPECT_FALSE(timer(Job::BackgroundTitle).enabled());
     EXPECT_EQ(f().Label9.caption(), "2");
 }
 
@@ -316,10 +318,10 @@ TEST_F(TabsTest, TitleJobEndsWhenItsTabIsClosed) {
     const int k = tabs->opening.openInBackground(pageFile(QStringLiteral("长标题的页")));
     ASSERT_EQ(k, 3);
     clock.advance(1000);
-    EXPECT_TRUE(f().Timer4(2).enabled());
+    EXPECT_TRUE(timer(Job::BackgroundTitle).enabled());
     closeByMenu(3);
     clock.advance(2000);
-    EXPECT_FALSE(f().Timer4(2).enabled());
+    EXPECT_FALSE(timer(Job::BackgroundTitle).enabled());
     EXPECT_EQ(f().lv(3).caption(), "?");
 }
 
@@ -571,10 +573,10 @@ TEST_F(TabsTest, ClosingTheListedTabStopsTheElementList) {
     const Case cases[] = {{2, 3, false}, {2, 2, true}, {4, 4, true}};
     for (const auto& c : cases) {
         f().Command11.setToolTipText(QString::number(c.listed));
-        f().Timer4(7).setEnabled(true);
+        timer(Job::ElementListStep).setEnabled(true);
         closeByMenu(c.closed);
-        EXPECT_EQ(!f().Timer4(7).enabled(), c.stops) << c.listed << " / " << c.closed;
-        f().Timer4(7).setEnabled(false);
+        EXPECT_EQ(!timer(Job::ElementListStep).enabled(), c.stops) << c.listed << " / " << c.closed;
+        timer(Job::ElementListStep).setEnabled(false);
         clock.advance(100);
         openPage(QStringLiteral("补页"));
     }

@@ -23,9 +23,6 @@ protected:
         f1().Command8.onClick = [this] { ++hintPresses; };
     }
 
-    // The timer of a job.
-    ui::Timer& timer(forms::Job job) { return forms::jobTimer(f1(), job); }
-
     // Opens a tab in front showing `body`; returns its slot.
     int openPage(const QString& body) {
         QDir().mkpath(folder.path() + "/pages");

@@ -1,6 +1,7 @@
 #include "support/program/program_fixture.h"
 #include "support/stored_settings.h"
 
+#include "forms/jobs.h"
 #include "forms/settings.h"
 #include "forms/windowowner.h"
 #include "platform/sys/programfolder.h"
@@ -73,6 +74,7 @@ bool ProgramFixture::start(const QString& commandLine, bool show) {
 
 Form1& ProgramFixture::f1() { return forms::form1(); }
 Form4& ProgramFixture::f4() { return forms::form4(); }
+ui::Timer& ProgramFixture::timer(forms::Job job) { return forms::jobTimer(f1(), job); }
 
 QString ProgramFixture::path(const QString& tail) const { return sys::nativePath(sys::appPath() + tail); }
 
@@ -80,5 +82,18 @@ QString ProgramFixture::setting(const QString& key) const { return storedSetting
 void ProgramFixture::setSetting(const QString& key, const QString& value) { storeSetting(key, value); }
 QString ProgramFixture::fgSetting(const QString& key) const { return storedFgSetting(key); }
 void ProgramFixture::setFgSetting(const QString& key, const QString& value) { storeFgSetting(key, value); }
+
+void ProgramFixture::setDesktopDefault(const QString& mimeType, const QString& name, const QString& exec) {
+    const QString apps = home.path() + "/.local/share/applications";
+    QDir().mkpath(apps);
+    QFile entry(apps + "/" + name + ".desktop");
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write(("[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + exec + "\nMimeType=" + mimeType + ";\n").toUtf8());
+    entry.close();
+    QDir().mkpath(home.path() + "/.config");
+    QFile list(home.path() + "/.config/mimeapps.list");
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(("[Default Applications]\n" + mimeType + "=" + name + ".desktop\n").toUtf8());
+}
 
 bool ProgramFixture::waitFor(const std::function<bool()>& done, int ms) { return waits::until(done, ms); }

@@ -5,6 +5,7 @@
 #include "support/scripted_services.h"
 #include "support/waits.h"
 
+#include "forms/jobtable.h"
 #include "program.h"
 #include "platform/sys/shell.h"
 
@@ -18,6 +19,10 @@
 
 class Form1;
 class Form4;
+
+namespace ui {
+class Timer;
+}
 
 class ProgramFixture : public ::testing::Test {
 protected:
@@ -35,6 +40,8 @@ protected:
 
     Form1& f1();
     Form4& f4();
+    // The timer of a delayed job of the main window.
+    ui::Timer& timer(forms::Job job);
     Program& program() { return *program_; }
 
     // The program folder followed by a tail such as "\\txt\\应用.txt".
@@ -43,6 +50,10 @@ protected:
     void setSetting(const QString& key, const QString& value);
     QString fgSetting(const QString& key) const;
     void setFgSetting(const QString& key, const QString& value);
+
+    // Installs the desktop entry `name`.desktop running `exec` in the temporary home and makes it the
+    // desktop's choice for `mimeType` (for an address: "x-scheme-handler/http").
+    void setDesktopDefault(const QString& mimeType, const QString& name, const QString& exec);
 
     // Runs the event loop until `done` holds, giving up after the generous limit of support/waits.h;
     // returns whether it holds. For what must not happen use waits::settle or waits::happensWithin.
