@@ -22,9 +22,7 @@ class AppTest : public ProgramFixture {
 protected:
     void SetUp() override {
         ProgramFixture::SetUp();
-        QDir(folder.path()).mkpath(QStringLiteral("pages"));
-        setSetting(QStringLiteral("默认浏览器"), QStringLiteral("0"));
-        setSetting(QStringLiteral("快捷方式"), QStringLiteral("无"));
+        prepareQuietStart();
     }
 
     // A page file in the program folder with this body; its native path.

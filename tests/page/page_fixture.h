@@ -30,9 +30,7 @@ class PageTest : public ProgramFixture {
 protected:
     void SetUp() override {
         ProgramFixture::SetUp();
-        QDir(folder.path()).mkpath(QStringLiteral("pages"));
-        setSetting(QStringLiteral("默认浏览器"), QStringLiteral("0"));
-        setSetting(QStringLiteral("快捷方式"), QStringLiteral("无"));
+        prepareQuietStart();
         setSetting(QStringLiteral("启动主页"), QStringLiteral("about:blank"));
         setSetting(QStringLiteral("连接提示"), QStringLiteral("0"));
         setSetting(QStringLiteral("框架不加载"), QStringLiteral("1"));
@@ -45,7 +43,7 @@ protected:
 
     // Takes a key out of 应用.txt altogether.
     void removeSetting(const QString& key) {
-        const QString file = sys::appPath() + QStringLiteral("\\txt\\应用.txt");
+        const QString file = forms::txtPath(forms::Txt::App);
         QStringList lines = sys::readLines(file);
         lines.erase(std::remove_if(lines.begin(), lines.end(),
                                    [&](const QString& line) { return line.startsWith(key + QLatin1Char('=')); }),

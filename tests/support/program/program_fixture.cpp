@@ -79,6 +79,12 @@ ui::Timer& ProgramFixture::timer(forms::Job job) { return forms::jobTimer(f1(), 
 QString ProgramFixture::path(const QString& tail) const { return sys::nativePath(sys::appPath() + tail); }
 
 QString ProgramFixture::setting(const QString& key) const { return storedSetting(key); }
+void ProgramFixture::prepareQuietStart() {
+    QDir(folder.path()).mkpath(QStringLiteral("pages"));
+    setSetting(QStringLiteral("默认浏览器"), QStringLiteral("0"));
+    setSetting(QStringLiteral("快捷方式"), QStringLiteral("无"));
+}
+
 void ProgramFixture::setSetting(const QString& key, const QString& value) { storeSetting(key, value); }
 QString ProgramFixture::fgSetting(const QString& key) const { return storedFgSetting(key); }
 void ProgramFixture::setFgSetting(const QString& key, const QString& value) { storeFgSetting(key, value); }

@@ -48,6 +48,10 @@ protected:
     QString path(const QString& tail) const;
     QString setting(const QString& key) const;
     void setSetting(const QString& key, const QString& value);
+    // What the tests of a started program share: a "pages" folder in the program folder for the pages
+    // they write, and a start that neither checks the default browser nor touches the desktop
+    // shortcut (默认浏览器 0, 快捷方式 无).
+    void prepareQuietStart();
     QString fgSetting(const QString& key) const;
     void setFgSetting(const QString& key, const QString& value);
 
