@@ -55,7 +55,11 @@ void HintBars::make(const web::Document& doc, const QString& font) {
                              QStringLiteral("z-index:99999;color:#FFFFFF;font-size:16px;font-family:") + font +
                                  QStringLiteral(";left:3px;top:96%;position:fixed"));
     forgetGone();
-    if (bar.label.isValid()) bars_.push_back(bar);
+    if (!bar.label.isValid()) return;
+    // The page's taking either away (its body replaced) is heard, so the bar can come back.
+    rt::step([&] { bar.label.watchRemoval(); });
+    rt::step([&] { bar.strip.watchRemoval(); });
+    bars_.push_back(bar);
 }
 
 void HintBars::notice(const web::Document& doc, const QString& text, const QString& font) {

@@ -242,7 +242,7 @@ TEST_F(HintBarTest, APagesElementsNamedLikeTheBarAreLeftAlone) {
 }
 
 // A page that replaces its content long after its load (past the re-arm job) gets the bar again, once:
-// its document rewritten, its body filled anew, or its document replaced by a javascript: address.
+// its document rewritten, its body filled anew or replaced, or its document replaced by a javascript: address.
 // Elements of the page's own named like the bar are left as the page made them, and while the hint
 // is off no bar comes.
 TEST_F(HintBarTest, ComesBackOnceWhenThePageReplacesItsContent) {
@@ -255,6 +255,9 @@ TEST_F(HintBarTest, ComesBackOnceWhenThePageReplacesItsContent) {
          "document.open();document.write('<html><head><title>重写</title></head><body><p>新的</p>"
          "<label id=\"Tavrolinid\">页面的</label></body></html>');document.close();"},
         {"body.innerHTML", "document.body.innerHTML='<p>新的</p><label id=\"Tavrolinid\">页面的</label>';"},
+        {"body replaced",
+         "var b=document.createElement('body');b.innerHTML='<p>新的</p><label id=\"Tavrolinid\">页面的</label>';"
+         "document.documentElement.replaceChild(b,document.body);"},
         {"javascript: address",
          "location.href='javascript:\"<html><body><p>新的</p><label id=Tavrolinid>页面的</label></body></html>\"';"},
     };

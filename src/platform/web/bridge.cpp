@@ -56,9 +56,9 @@ QString secretName() {
 }
 
 // The listener of one window (listener.js, a function expression), called with the link it takes
-// from the window under the secret name `name`, which goes before the listener runs; `window` is the
-// number of this window.
-QString listenerCall(const QString& name, int window) {
+// from the window under the secret name `name`, which goes before the listener runs, the number of
+// this window and the name of the frame's removal mark.
+QString listenerCall(const QString& name, int window, const QString& removalMark) {
     static const QString listener = [] {
         initWebResources();
         QFile file(QStringLiteral(":/web/listener.js"));
@@ -68,7 +68,7 @@ QString listenerCall(const QString& name, int window) {
     const QString quoted = scriptString(name);
     return QStringLiteral("(function(){'use strict';var link=window[") + quoted + QStringLiteral("];delete window[") +
            quoted + QStringLiteral("];(") + listener + QStringLiteral(")(link,") + QString::number(window) +
-           QStringLiteral(");})();");
+           QLatin1Char(',') + scriptString(removalMark) + QStringLiteral(");})();");
 }
 
 // Runs a program expression with the catcher reachable for that one evaluation: the script takes it and
@@ -99,7 +99,7 @@ void notifyRewrite(QWebFrame* frame) {
     if (alive) runOn(frame, replacedHandler());
 }
 
-FrameLink::FrameLink(QWebFrame* frame) : QObject(frame), frame_(frame) {}
+FrameLink::FrameLink(QWebFrame* frame) : QObject(frame), frame_(frame), removalMark_(secretName()) {}
 
 FrameLink* FrameLink::of(QWebFrame* frame) {
     auto* link = frame->findChild<FrameLink*>(QString(), Qt::FindDirectChildrenOnly);
@@ -144,7 +144,15 @@ void installListener(QWebFrame* frame) {
     const int window = link->renew();
     const QString name = secretName();
     frame->addToJavaScriptWindowObject(name, link);
-    frame->evaluateJavaScript(listenerCall(name, window));
+    frame->evaluateJavaScript(listenerCall(name, window, link->removalMark()));
+}
+
+void watchRemoval(QWebFrame* frame, const QWebElement& element) {
+    if (!frame || element.isNull()) return;
+    QWebElement e = element;
+    // Not enumerable, under a name the page does not know.
+    e.evaluateJavaScript(QStringLiteral("Object.defineProperty(this,%1,{value:true,configurable:true})")
+                             .arg(scriptString(FrameLink::of(frame)->removalMark())));
 }
 
 void ensureWindow(QWebFrame* frame) {

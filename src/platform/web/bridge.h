@@ -39,7 +39,7 @@ void setRewriteHandler(FrameHandler handler);
 // Receives the frames whose listener saw its document arrive (parsed; pictures may still be loading).
 void setArrivalHandler(FrameHandler handler);
 // Receives the frames whose page replaced what they show without a load: a rewrite (after the rewrite
-// handler), or children of the root or the body taken away.
+// handler), or an element the program watches (watchRemoval) taken out of the document.
 void setReplacedHandler(FrameHandler handler);
 // The page of `frame` rewrote its document in place: the rewrite handler, then the replaced handler.
 void notifyRewrite(QWebFrame* frame);
@@ -63,6 +63,9 @@ class FrameLink : public QObject {
 public:
     static FrameLink* of(QWebFrame* frame);
     int renew() { return ++window_; }
+    // The name of the mark that the frame's listener looks for on the nodes a page takes away: an
+    // element the program marked with it (watchRemoval) makes the listener report the removal.
+    const QString& removalMark() const { return removalMark_; }
 
 public slots:
     bool dispatch(int window, const QString& type, const QWebElement& target, const QVariantMap& fields);
@@ -70,14 +73,20 @@ public slots:
     void arrived(int window);
     // The page rewrote the window's document: it has a new root.
     void rewritten(int window);
-    // The page took children of the window's root or body away (a body replaced or emptied).
+    // The page took an element the program watches out of the window's document (its body replaced
+    // or emptied).
     void replaced(int window);
 
 private:
     explicit FrameLink(QWebFrame* frame);
     QWebFrame* frame_;
     int window_ = 0;
+    QString removalMark_;
 };
+
+// Marks `element` (an element of `frame`'s document) so that its removal by the page is reported to
+// the replaced handler.
+void watchRemoval(QWebFrame* frame, const QWebElement& element);
 
 // Takes the element a program expression yields.
 class ElementCatcher : public QObject {

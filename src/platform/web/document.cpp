@@ -600,6 +600,11 @@ bool Element::inDocument() const {
     return top == d_->doc.frame()->documentElement();
 }
 
+void Element::watchRemoval() const {
+    check();
+    web::watchRemoval(d_->doc.frame(), d_->e);
+}
+
 Element Element::parentElement() const {
     check();
     return ElementAccess::make(d_->e.parent(), d_->doc);

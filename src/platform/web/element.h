@@ -98,6 +98,9 @@ public:
     Element parentElement() const;
     // Whether the element is part of its document's tree (false once the page took it out).
     bool inDocument() const;
+    // From now on, the page taking the element out of its document (with the body's content or the
+    // body itself) raises its browser's onContentReplaced. For what the program puts into pages.
+    void watchRemoval() const;
     QList<Element> children() const;
     // Every descendant element in document order.
     QList<Element> all() const;

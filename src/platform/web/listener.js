@@ -10,8 +10,8 @@
 //  - the start of a drag and of a selection, which the engine decides on inside the page;
 //  - the arrival of the document (parsed; pictures may still be loading);
 //  - a document rewritten in place (document.open, a late document.write);
-//  - a body replaced or emptied (`document.body.innerHTML = ...`), which takes away what the program
-//    put into the page.
+//  - an element the program put into the page (marked with `removalMark`) taken away with the body's
+//    content (`document.body.innerHTML = ...`) or the body itself.
 //
 // Guards against the page:
 //  - Strict mode: a page function it comes across cannot climb to it through `caller`.
@@ -20,7 +20,7 @@
 //  - Only events the engine made from real input (`isTrusted`) are passed on; events a page script
 //    dispatches go to the page alone.
 //  - Nothing on the window names the link: it lives in this closure only.
-(function (link, windowNumber) {
+(function (link, windowNumber, removalMark) {
     'use strict';
     if (!link) return;
 
@@ -122,7 +122,9 @@
     // A rewrite in place (document.open) removes every listener of the window and the document and
     // gives the document a new root; the document's own children are watched, which that rewrite does
     // not stop. The root's children (a body replaced) and the body's children (a body emptied or
-    // filled anew) are watched too, and watched again when they are new.
+    // filled anew) are watched too, and watched again when they are new; only the removal of the body
+    // or of an element the program marked is reported, so a page that changes its body all the time costs a
+    // look at the nodes it removed.
     var lastRoot = first(root, doc), watchedRoot = null, watchedBody = null;
     var watcher;
     function watch() {
@@ -132,10 +134,13 @@
     }
     try {
         watcher = new Observer(function (records) {
-            var ownChildren = false, removed = false;
+            var ownChildren = false, watchedGone = false;
             for (var i = 0; i < records.length; i++) {
                 if (first(recordTarget, records[i]) === doc) ownChildren = true;
-                if (first(count, first(removedNodes, records[i])) > 0) removed = true;
+                var gone = first(removedNodes, records[i]), n = first(count, gone) | 0;
+                for (var j = 0; j < n && !watchedGone; j++) {
+                    try { if (gone[j] === watchedBody || gone[j][removalMark] === true) watchedGone = true; } catch (err) {}
+                }
             }
             // Adding a listener again that is still there adds nothing.
             if (ownChildren) listen();
@@ -146,7 +151,7 @@
                 link.rewritten(windowNumber);
             } else {
                 if (r) lastRoot = r;
-                if (removed) link.replaced(windowNumber);
+                if (watchedGone) link.replaced(windowNumber);
             }
         });
         observe(watcher, doc, {childList: true});
