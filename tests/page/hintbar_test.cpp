@@ -67,6 +67,18 @@ TEST_F(HintBarTest, InjectedOnceIntoTheCompletedPage) {
     EXPECT_EQ(bars(k), 11);
 }
 
+// Putting the bar in runs none of the page's code: a getter the page gives every element (read by
+// anything that walks an element's properties) is never called, however large the page.
+TEST_F(HintBarTest, PuttingTheBarInRunsNoneOfThePagesCode) {
+    const int k = openTab();
+    ASSERT_TRUE(load(k, servePage("/getter.html", "<html><body><p>text</p><script>window.reads=0;"
+                                                  "Object.defineProperty(HTMLElement.prototype,'probe',"
+                                                  "{get:function(){window.reads++;return 1;},enumerable:true});"
+                                                  "</script></body></html>")));
+    ASSERT_EQ(bars(k), 11);
+    EXPECT_EQ(doc(k).evaluate("String(window.reads)"), "0");
+}
+
 struct TextCase {
     const char* name;
     QString text;

@@ -150,8 +150,9 @@ void installListener(QWebFrame* frame) {
 void watchRemoval(QWebFrame* frame, const QWebElement& element) {
     if (!frame || element.isNull()) return;
     QWebElement e = element;
-    // Not enumerable, under a name the page does not know.
-    e.evaluateJavaScript(QStringLiteral("Object.defineProperty(this,%1,{value:true,configurable:true})")
+    // Not enumerable, under a name the page does not know. The expression yields nothing: the element
+    // itself, as its value, would be converted with everything it reaches (the whole document).
+    e.evaluateJavaScript(QStringLiteral("void Object.defineProperty(this,%1,{value:true,configurable:true})")
                              .arg(scriptString(FrameLink::of(frame)->removalMark())));
 }
 
