@@ -84,15 +84,6 @@ void ListBox::setList(int index, const QString& text) {
     item->setText(text);
 }
 
-int ListBox::topIndex() const {
-    const int row = list_->indexAt(QPoint(1, 1)).row();
-    return row < 0 ? 0 : row;
-}
-
-void ListBox::setTopIndex(int index) {
-    if (QListWidgetItem* item = list_->item(index)) list_->scrollToItem(item, QAbstractItemView::PositionAtTop);
-}
-
 void ListBox::copyStateFrom(const Control& other) { Control::copyStateFrom(other); }
 
 }  // namespace ui

@@ -26,8 +26,6 @@ public:
     QString list(int index) const;
     void setList(int index, const QString& text);
     QString text() const { return list(listIndex()); }
-    int topIndex() const;
-    void setTopIndex(int index);
 
     void copyStateFrom(const Control& other) override;
 
