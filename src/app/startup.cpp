@@ -152,8 +152,14 @@ Startup::Startup(Form1& f, Form4& menus, const QString& commandLine)
 }
 
 bool Startup::Form_Initialize() {
-    if (!sys::folderExists(sys::appPath() + QStringLiteral("\\txt"))) {
-        ui::refuse(QStringLiteral("启动失败，txt文件夹找不到"));
+    const QString txt = forms::txtFolder();
+    QString failure;
+    if (!sys::folderExists(txt))
+        failure = QStringLiteral("启动失败，txt文件夹找不到");
+    else if (!sys::folderReadable(txt))
+        failure = QStringLiteral("启动失败，txt文件夹不能读取：") + sys::nativePath(txt);
+    if (!failure.isEmpty()) {
+        ui::refuse(failure);
         ui::services().exitProcess(1);
         return false;
     }

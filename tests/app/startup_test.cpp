@@ -47,29 +47,50 @@ protected:
 };
 
 // ---------------------------------------------------------------------------------------------
-// No txt folder: one message, the process ends, nothing is written.
+// No txt folder, or one that cannot be read: one message, the process ends, nothing is written.
 
 TEST_F(StartupTest, RefusesToStartWithoutTheTxtFolder) {
+    using P = QFileDevice;
+    enum class Txt { Folder, File, Missing };
+    const QString unreadable = "启动失败，txt文件夹不能读取：" + folder.path() + "/txt";
     struct Case {
         const char* name;
-        bool fileNamedTxt;
+        Txt txt;
+        QFileDevice::Permissions permissions;  // of the folder
+        QString message;
     };
-    for (const Case& c : {Case{"no folder", false}, Case{"a file named txt", true}}) {
+    const Case cases[] = {
+        {"a folder without any permission", Txt::Folder, {}, unreadable},
+        {"a folder that cannot be searched", Txt::Folder, P::ReadOwner | P::WriteOwner | P::ReadGroup | P::ReadOther, unreadable},
+        {"a folder that cannot be listed", Txt::Folder, P::WriteOwner | P::ExeOwner | P::ExeGroup | P::ExeOther, unreadable},
+        {"no folder", Txt::Missing, {}, "启动失败，txt文件夹找不到"},
+        {"a file named txt", Txt::File, {}, "启动失败，txt文件夹找不到"},
+    };
+    const QString txt = folder.path() + "/txt";
+    const QFileDevice::Permissions usual = QFile::permissions(txt);
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         services.clearRecords();
         setSetting("快捷方式", "有");
-        QDir(folder.path() + "/txt").removeRecursively();
-        QFile::remove(folder.path() + "/txt");
-        if (c.fileNamedTxt) {
-            QFile file(folder.path() + "/txt");
+        if (c.txt == Txt::Folder) {
+            ASSERT_TRUE(QFile::setPermissions(txt, c.permissions));
+        } else {
+            QDir(txt).removeRecursively();
+            QFile::remove(txt);
+        }
+        if (c.txt == Txt::File) {
+            QFile file(txt);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
         const QStringList before = filesUnder(folder.path());
         const QStringList homeBefore = filesUnder(home.path());
 
         EXPECT_FALSE(start());
+        if (c.txt == Txt::Folder) {
+            ASSERT_TRUE(QFile::setPermissions(txt, usual));
+        }
 
-        ASSERT_EQ(services.messages(), QStringList{"启动失败，txt文件夹找不到"});
+        ASSERT_EQ(services.messages(), QStringList{c.message});
         EXPECT_EQ(services.boxes()[0].style, ui::vbOKOnly + ui::vbCritical);
         EXPECT_TRUE(services.boxes()[0].title.isEmpty());
         EXPECT_EQ(services.exitCodes().size(), 1u);

@@ -10,6 +10,7 @@
 #include "platform/sys/programfolder.h"
 #include "platform/sys/textfile.h"
 
+#include <QApplication>
 #include <QFile>
 
 namespace {
@@ -44,6 +45,17 @@ protected:
     // Chooses line i of the window's list as a person does.
     void selectLine(int i) {
         window().List1.setListIndex(i);
+    }
+    // Makes the shown window the active one, which gives its list the keyboard focus (the list is
+    // first in its tab order).
+    void activate(Form3& w) {
+        QApplication::setActiveWindow(w.widget());
+        w.List1.widget()->setFocus(Qt::ActiveWindowFocusReason);
+        ASSERT_TRUE(w.widget()->isActiveWindow());
+    }
+    void TearDown() override {
+        QApplication::setActiveWindow(nullptr);
+        PageTest::TearDown();
     }
 };
 
@@ -146,6 +158,7 @@ TEST_F(VisitLogTest, CopyAndOpenTheSelectedLine) {
     visit("/one", "关于HTTP");
     Form3& w = window();
     w.show();
+    activate(w);
     // Nothing selected: the refusals, nothing else.
     services.setClipboard("之前");
     const QString front = f1().Label9.caption();

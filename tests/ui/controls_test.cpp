@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QDir>
@@ -97,6 +98,37 @@ TEST(ListBox, SettingTheIndexFromCodeClicksOnlyWhenItChanges) {
     EXPECT_EQ(clicks, (std::vector<int>{2, 0}));
     EXPECT_EQ(w.List1.text(), "a");
     EXPECT_NE(errorOf([&] { w.List1.setListIndex(3); }), 0);
+}
+
+// The keyboard focus coming to a list (a window made active gives it to the first control in its tab
+// order) chooses no line and raises no click, though the list then marks its first line as the one the
+// keys start from; a click or a key chooses a line and clicks.
+TEST(ListBox, TheFocusChoosesNoLineAClickOrAKeyDoes) {
+    Window w;
+    w.List1.move(0, 0, 3000, 3000);
+    for (QString s : {"a", "b", "c"}) w.List1.addItem(s);
+    std::vector<int> clicks;
+    w.List1.onClick = [&] { clicks.push_back(w.List1.listIndex()); };
+    w.show();
+    auto* list = qobject_cast<QListWidget*>(w.List1.widget());
+    QApplication::setActiveWindow(w.widget());
+    list->setFocus(Qt::ActiveWindowFocusReason);
+    ASSERT_TRUE(list->hasFocus());
+    ASSERT_EQ(list->currentRow(), 0) << "the focus marks the first line";
+    EXPECT_EQ(w.List1.listIndex(), -1);
+    EXPECT_EQ(w.List1.text(), "");
+    EXPECT_TRUE(clicks.empty());
+
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(w.List1.listIndex(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    EXPECT_EQ(w.List1.listIndex(), 2);
+    EXPECT_EQ(w.List1.text(), "c");
+    EXPECT_EQ(clicks, (std::vector<int>{1, 2}));
+    // Unchosen from code: the focus the list still has chooses nothing again.
+    w.List1.setListIndex(-1);
+    EXPECT_EQ(w.List1.listIndex(), -1);
+    QApplication::setActiveWindow(nullptr);
 }
 
 TEST(ComboBox, ItemsLeaveTheTextAndTheIndexClicks) {

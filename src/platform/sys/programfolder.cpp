@@ -40,6 +40,15 @@ bool fileExists(const QString& path) {
 
 bool folderExists(const QString& path) { return QFileInfo(nativePath(path)).isDir(); }
 
+bool folderReadable(const QString& path) {
+    const QFileInfo info(nativePath(path));
+    if (!info.isDir() || !info.isReadable() || !info.isExecutable()) return false;
+    const QFileDevice::Permissions granted = info.permissions();
+    const QFileDevice::Permissions anyRead = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QFileDevice::Permissions anySearch = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    return (granted & anyRead) && (granted & anySearch);
+}
+
 bool makeFolder(const QString& path) {
     if (folderExists(path)) return true;
     QDir().mkpath(nativePath(path));

@@ -23,6 +23,10 @@ QString nativeProgramPath(const QString& path);
 
 bool fileExists(const QString& path);    // a file (not a folder) is there
 bool folderExists(const QString& path);  // a folder is there
+// A folder is there and its entries can be listed and opened: it is readable and searchable for us,
+// and it has some read and some search permission (a folder without them counts as unreadable even
+// for the administrator, as a file without write permission counts as read-only).
+bool folderReadable(const QString& path);
 // Makes the folder `path` when it is missing, with every missing folder above it. True when the folder
 // is there afterwards; false when it could not be made (a file stands in its place or above it, or
 // the place refuses).

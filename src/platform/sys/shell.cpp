@@ -8,7 +8,7 @@ namespace sys {
 
 QString Shell::specialFolder(const QString& name) {
     if (name.compare(QLatin1String("Desktop"), Qt::CaseInsensitive) != 0) return QString();
-    // The desktop folder is always there on the design platform; a fresh account here may lack it.
+    // A fresh account may lack its desktop folder: it is made here, so a launcher can be written to it.
     const QString desktop = xdg::desktopDir();
     QDir().mkpath(desktop);
     return desktop;

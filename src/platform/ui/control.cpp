@@ -241,8 +241,6 @@ void Control::setPointerPassesThrough(bool passes) {
     if (widget()) widget()->setAttribute(Qt::WA_TransparentForMouseEvents, passes);
 }
 
-bool Control::tabStop() const { return widget() && widget()->focusPolicy() != Qt::NoFocus; }
-
 void Control::setTabStop(bool on) {
     if (widget()) widget()->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
 }

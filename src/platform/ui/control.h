@@ -69,7 +69,6 @@ public:
     void setPointerPassesThrough(bool passes);
     // Whether the control takes the keyboard focus (a control that does not is skipped when the focus
     // moves on, for instance when the focused control is hidden).
-    bool tabStop() const;
     void setTabStop(bool on);
     // Repaints the control now.
     void refresh();

@@ -11,8 +11,10 @@ namespace ui {
 ListBox::ListBox(QWidget* parent) : Control(new QListWidget(parent)) {
     list_ = static_cast<QListWidget*>(widget());
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    QObject::connect(list_, &QListWidget::currentRowChanged, context(), [this](int row) {
-        if (fromCode_ || row < 0) return;
+    // A line chosen by a click or a key; the current row that the focus sets without choosing it
+    // raises nothing.
+    QObject::connect(list_, &QListWidget::itemSelectionChanged, context(), [this] {
+        if (fromCode_ || listIndex() < 0) return;
         clickedThisPress_ = QApplication::mouseButtons() != Qt::NoButton;
         dispatch(onClick);
     });
@@ -27,14 +29,23 @@ ListBox::ListBox(QWidget* parent) : Control(new QListWidget(parent)) {
 }
 
 int ListBox::listCount() const { return list_->count(); }
-int ListBox::listIndex() const { return list_->currentRow(); }
+// The selected line, not Qt's current row: a list given the keyboard focus makes its first line
+// current without selecting it.
+int ListBox::listIndex() const {
+    const QList<QListWidgetItem*> chosen = list_->selectedItems();
+    return chosen.isEmpty() ? -1 : list_->row(chosen.first());
+}
 
 void ListBox::setListIndex(int index) {
     if (index < -1 || index >= list_->count()) rt::raise(rt::InvalidPropertyArrayIndex);
-    if (index == list_->currentRow()) return;
+    if (index == listIndex()) return;
     fromCode_ = true;
-    list_->setCurrentRow(index);
-    if (index < 0) list_->clearSelection();
+    if (index < 0) {
+        list_->setCurrentRow(-1);
+        list_->clearSelection();
+    } else {
+        list_->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    }
     fromCode_ = false;
     if (index >= 0) dispatch(onClick);
 }
@@ -71,15 +82,6 @@ void ListBox::setList(int index, const QString& text) {
     QListWidgetItem* item = index >= 0 ? list_->item(index) : nullptr;
     if (!item) rt::raise(rt::InvalidPropertyArrayIndex);
     item->setText(text);
-}
-
-int ListBox::topIndex() const {
-    const int row = list_->indexAt(QPoint(1, 1)).row();
-    return row < 0 ? 0 : row;
-}
-
-void ListBox::setTopIndex(int index) {
-    if (QListWidgetItem* item = list_->item(index)) list_->scrollToItem(item, QAbstractItemView::PositionAtTop);
 }
 
 void ListBox::copyStateFrom(const Control& other) { Control::copyStateFrom(other); }

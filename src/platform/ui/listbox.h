@@ -7,8 +7,10 @@ class QListWidget;
 
 namespace ui {
 
-// A list box: items, the selected index (-1 none), click and double-click. Setting the index from
-// code raises the click event when it changes, as a click would.
+// A list box: items, the chosen index (-1 none), click and double-click. The chosen line is the one the
+// user clicked or moved to with the keys, or the one set from code; the keyboard focus coming to the
+// list chooses none. Setting the index from code raises the click event when it changes, as a click
+// would.
 class ListBox : public Control {
 public:
     explicit ListBox(QWidget* parent);
@@ -24,8 +26,6 @@ public:
     QString list(int index) const;
     void setList(int index, const QString& text);
     QString text() const { return list(listIndex()); }
-    int topIndex() const;
-    void setTopIndex(int index);
 
     void copyStateFrom(const Control& other) override;
 

@@ -151,8 +151,6 @@ WebBrowser::~WebBrowser() {
 
 BrowserPage* WebBrowser::page() const { return d_->page; }
 
-WebBrowser* WebBrowser::fromPage(BrowserPage* page) { return page ? page->owner() : nullptr; }
-
 QWidget* WebBrowser::pageWidget() const { return d_->view; }
 
 void WebBrowser::geometryChanged() {}

@@ -86,7 +86,6 @@ public:
 
     // For the web layer.
     BrowserPage* page() const;
-    static WebBrowser* fromPage(BrowserPage* page);
 
 protected:
     void geometryChanged() override;
