@@ -218,6 +218,31 @@ TEST_F(PageFindTest, OpeningAgainBringsTheOpenBoxBackWithItsText) {
     EXPECT_EQ(findbox::field()->selectedText(), "pear t");
 }
 
+// A match the box would cover: the box moves to the other corner of the page.
+TEST_F(PageFindTest, TheBoxMovesOutOfTheWayOfTheMatch) {
+    server.addPage("/find/corners.html",
+                   "<html><body style=\"margin:0\">"
+                   "<p id=\"z1\" style=\"position:absolute;right:40px;top:20px;margin:0\">zebra</p>"
+                   "<p id=\"z2\" style=\"position:absolute;right:40px;top:560px;margin:0\">zebra</p></body></html>");
+    WebBrowser* b = loaded("/find/corners.html");
+    ASSERT_TRUE(openBox(b));
+    auto onScreen = [&](const char* id) {
+        const QRect r = wordRect(b, id, "zebra");
+        return QRect(b->pageWidget()->mapToGlobal(r.topLeft()), r.size());
+    };
+    const QRect box = findbox::shown()->frameGeometry();
+    ASSERT_TRUE(box.intersects(onScreen("z1"))) << "the page puts a match under the box";
+    ASSERT_TRUE(findbox::findText("zebra"));
+    EXPECT_EQ(selected(b), "z1");
+    EXPECT_FALSE(findbox::shown()->geometry().intersects(onScreen("z1")));
+    EXPECT_GT(findbox::shown()->geometry().top(), b->pageWidget()->mapToGlobal(QPoint(0, 300)).y());
+    // The next one lies under its new place: back to the top.
+    ASSERT_TRUE(findbox::press(Qt::Key_Return));
+    EXPECT_EQ(selected(b), "z2");
+    EXPECT_FALSE(findbox::shown()->geometry().intersects(onScreen("z2")));
+    EXPECT_LT(findbox::shown()->geometry().top(), b->pageWidget()->mapToGlobal(QPoint(0, 300)).y());
+}
+
 TEST_F(PageFindTest, NoMatchIsSaidAndTheBoxStays) {
     WebBrowser* b = loaded("/find/visible.html");
     ASSERT_TRUE(openBox(b));

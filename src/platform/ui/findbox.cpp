@@ -131,27 +131,32 @@ private:
         if (depth_ == 0 && !box_) deleteLater();
     }
 
-    // Sized for the field and the whole title, its outer top-right corner at `spot`, then moved into
-    // the work area.
+    // Sized for the field and the whole title, and fixed at that size; then at the spot.
     void place(const QPoint& spot) {
-        spot_ = spot;
         adjustSize();
-        const QSize size(std::max(sizeHint().width(), titleRoom(windowTitle())), sizeHint().height());
-        placeAt(size);
+        setFixedSize(std::max(sizeHint().width(), titleRoom(windowTitle())), sizeHint().height());
+        moveTo(spot, false);
         // Until the window system has framed it, the frame is an estimate: placed again once known.
         framePending_ = !windowHandle() || windowHandle()->frameMargins().isNull();
     }
 
-    // At the spot with the frame known now, moved into the work area.
-    void placeAt(const QSize& size) {
+public:
+    // Its outer top-right corner (`bottom`: bottom-right corner) at `spot`, with the frame known now,
+    // moved into the work area.
+    void moveTo(const QPoint& spot, bool bottom) {
+        spot_ = spot;
+        bottom_ = bottom;
         const QMargins m = windowFrame(this);
-        const int outerWidth = size.width() + m.left() + m.right();
-        const int outerHeight = size.height() + m.top() + m.bottom();
-        const QRect outer(spot_.x() - outerWidth, spot_.y(), outerWidth, outerHeight);
+        const int outerWidth = width() + m.left() + m.right();
+        const int outerHeight = height() + m.top() + m.bottom();
+        const QRect outer(spot.x() - outerWidth, bottom ? spot.y() - outerHeight : spot.y(), outerWidth, outerHeight);
         const QRectF fitted = fitIntoWorkArea(toTwipsRect(outer), toTwips(outerWidth), toTwips(outerHeight));
-        setGeometry(toPixels(fitted.left()) + m.left(), toPixels(fitted.top()) + m.top(), size.width(), size.height());
+        setGeometry(QRect(QPoint(toPixels(fitted.left()) + m.left(), toPixels(fitted.top()) + m.top()), size()));
     }
 
+    QRect outerRect() const { return geometry().marginsAdded(windowFrame(this)); }
+
+private:
     // Once the window system has framed the box, it is placed again with the real frame.
     void placeOnceFramed(QEvent::Type type) {
         if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Paint && type != QEvent::WindowActivate)
@@ -159,7 +164,7 @@ private:
         if (!windowHandle() || windowHandle()->frameMargins().isNull()) return;
         framePending_ = false;
         QTimer::singleShot(0, this, [this] {
-            if (isVisible()) placeAt(size());
+            if (isVisible()) moveTo(spot_, bottom_);
         });
     }
 
@@ -186,6 +191,7 @@ private:
     FindBox* box_;
     QLineEdit* field_ = nullptr;
     QPoint spot_;
+    bool bottom_ = false;
     int depth_ = 0;
     bool watching_ = false;
     bool selectWhenFocused_ = false;
@@ -212,5 +218,11 @@ bool FindBox::isOpen() const { return window_ && window_->isVisible(); }
 QString FindBox::text() const { return window_ ? window_->field()->text() : QString(); }
 
 QWidget* FindBox::window() const { return window_; }
+
+void FindBox::moveTo(const QPoint& spot, bool bottom) {
+    if (window_) window_->moveTo(spot, bottom);
+}
+
+QRect FindBox::outerRect() const { return window_ ? window_->outerRect() : QRect(); }
 
 }  // namespace ui

@@ -6,8 +6,9 @@
 //
 // Where it stands: it belongs to the window of `owner` and lies above it. It opens with its outer
 // top-right corner at a given spot, moved to lie wholly in the work area of the screen it is on
-// (frame included; placed again once the window system has framed it), as wide as its whole title
-// needs, with the program's icon (the default one of every box). While a window of the program that
+// (frame included; placed again once the window system has framed it), at a fixed size, as wide as
+// its whole title needs, with the program's icon (the default one of every box). It can be moved to
+// another spot while open (out of the way of what it would cover). While a window of the program that
 // stays on top of the others is on the screen (the pop-out player), the box stays on top too, also
 // when that window comes while the box is open.
 //
@@ -25,6 +26,7 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -42,6 +44,11 @@ public:
 
     // `spot`: global pixels, where the box's outer top-right corner goes when it opens closed.
     void open(const QString& text, const QPoint& spot);
+    // Moves the box: its outer top-right corner (`bottom`: its bottom-right corner) to `spot`, then
+    // into the work area as when it opens.
+    void moveTo(const QPoint& spot, bool bottom);
+    // The box's rectangle on the screen with its frame (global pixels).
+    QRect outerRect() const;
     void close();
     bool isOpen() const;
     QString text() const;

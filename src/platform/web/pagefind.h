@@ -6,7 +6,8 @@
 //    for in the program (selected), or brings the open box to the front.
 //  - Return with a text: the text becomes the last one searched for; every match in the page and its
 //    frames is highlighted, and the next match after the page's selection (the first one without a
-//    selection), wrapping round the document, is selected and scrolled into view. No match: the
+//    selection), wrapping round the document, is selected and scrolled into view; when the box would
+//    cover it, the box moves to the page view's bottom-right corner (or back to the top). No match: the
 //    message "找不到“<text>”" (information, title "查找"), and the box stays open. Return with the
 //    field empty does nothing. The search is the engine's own, so it finds what the page shows
 //    whatever the page's scripts do with events, and any text (not only what GBK can hold).
@@ -20,6 +21,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 class QWebPage;
@@ -36,6 +38,10 @@ public:
 
 private:
     void find(const QString& text);
+    // The match found (the page's selection) on the screen, in global pixels; empty when unknown.
+    QRect matchOnScreen() const;
+    // Moves the box to the other corner of the page view when it covers `match`.
+    void keepClearOf(const QRect& match);
     void mark(const QString& text);
     void unmark();
 
