@@ -3,10 +3,12 @@
 #include "page_fixture.h"
 
 #include "forms/form4.h"
+#include "support/find_box.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 
 namespace {
 
@@ -49,12 +51,16 @@ TEST_F(DailyToolsTest, FindAndSaveActOnTheFrontPage) {
     const int k = openTab();
     ASSERT_TRUE(load(k, server.urlText("/pages/links.html")));
     f1().Text7.setFocus();
-    services.queueInput("没有这段文字");
     choose(2);
-    ASSERT_EQ(services.boxes(ShownBox::Input).size(), 1u);
-    EXPECT_EQ(services.boxes(ShownBox::Input)[0].title, "查找");
+    ASSERT_NE(findbox::shown(), nullptr);
+    ASSERT_TRUE(waitFor([] { return QApplication::focusWidget() == findbox::field(); }));
+    ASSERT_TRUE(findbox::findText("没有这段文字"));
+    EXPECT_TRUE(services.boxes(ShownBox::Input).empty());
     EXPECT_EQ(services.messages(), QStringList({"找不到“没有这段文字”"}));
-    EXPECT_TRUE(f1().WebBrowser1(k).widget()->hasFocus() || f1().WebBrowser1(k).widget()->isAncestorOf(QApplication::focusWidget()));
+    // Closed, the box leaves the focus in the tab's page.
+    ASSERT_TRUE(findbox::press(Qt::Key_Escape));
+    EXPECT_EQ(findbox::shown(), nullptr);
+    EXPECT_TRUE(waitFor([&] { return f1().WebBrowser1(k).widget()->isAncestorOf(QApplication::focusWidget()); }));
 
     const QString saved = home.path() + "/saved.html";
     services.queueSaveFile(saved);
@@ -70,6 +76,60 @@ TEST_F(DailyToolsTest, FindAndSaveActOnTheFrontPage) {
     services.queueSaveFile(home.path() + "/home.html");
     choose(3);
     EXPECT_TRUE(QFile::exists(home.path() + "/home.html"));
+}
+
+// 查找 keeps a box open on the front page (a tab, or the home page when it is in front): each Return
+// finds the next match.
+TEST_F(DailyToolsTest, FindKeepsABoxOnTheFrontPage) {
+    const QByteArray words = titled("查找", "<p id=\"w1\">西瓜 一</p><p id=\"w2\">西瓜 二</p>");
+    ASSERT_TRUE(load(1, pageFile("home.html", words), "home.html"));
+    const int k = openTab();
+    ASSERT_TRUE(load(k, servePage("/words.html", words)));
+    for (const int front : {k, 1}) {
+        SCOPED_TRACE(front);
+        f1().Label9.setCaption(QString::number(front));
+        const web::Document page = doc(front);
+        choose(2);
+        ASSERT_NE(findbox::shown(), nullptr);
+        ASSERT_TRUE(findbox::findText("西瓜"));
+        const QString first = page.selectionText();
+        EXPECT_EQ(first, "西瓜");
+        ASSERT_TRUE(findbox::press(Qt::Key_Return));
+        EXPECT_EQ(page.evaluate("getSelection().anchorNode.parentNode.id"), "w2");
+        ASSERT_TRUE(findbox::press(Qt::Key_Return));
+        EXPECT_EQ(page.evaluate("getSelection().anchorNode.parentNode.id"), "w1");
+        ASSERT_TRUE(findbox::press(Qt::Key_Escape));
+        EXPECT_EQ(findbox::shown(), nullptr);
+    }
+    // The other page was not touched by the last box.
+    EXPECT_EQ(doc(k).evaluate("getSelection().anchorNode.parentNode.id"), "w1");
+    EXPECT_TRUE(services.messages().isEmpty());
+}
+
+// Closing the tab whose find box is open closes the box.
+TEST_F(DailyToolsTest, TheFindBoxGoesWithItsTab) {
+    const int k = openTab();
+    ASSERT_TRUE(load(k, servePage("/words.html", titled("查找", "<p>西瓜</p>"))));
+    choose(2);
+    ASSERT_TRUE(findbox::findText("西瓜"));
+    ASSERT_NE(findbox::shown(), nullptr);
+    // The tab menu's 关闭 on the tab, and the teardown tick.
+    services.queuePopupChoice("BQYJ100", 1);
+    QWidget* label = f1().lv(k).widget();
+    const QPoint centre(label->width() / 2, label->height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &release);
+    clock.advance(100);
+    ASSERT_FALSE(f1().WebBrowser1.exists(k));
+    EXPECT_TRUE(findbox::allShown().isEmpty());
+    waits::settle(50);
+    EXPECT_TRUE(findbox::allShown().isEmpty());
+    // The home page's box opens as before.
+    choose(2);
+    EXPECT_NE(findbox::shown(), nullptr);
+    findbox::press(Qt::Key_Escape);
 }
 
 TEST_F(DailyToolsTest, WindowHalves) {

@@ -1,6 +1,7 @@
 // The scripted services tests rely on: answers, defaults and records.
 #include "platform/ui/form.h"
 #include "platform/ui/services.h"
+#include "support/box_look.h"
 #include "support/scripted_services.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFontMetrics>
-#include <QIcon>
-#include <QPixmap>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -254,40 +252,35 @@ TEST(RealBoxes, OpenAboveAWindowThatStaysOnTop) {
 // program's icon also when no window of the program is active.
 TEST(RealBoxes, ShowTheWholeTitleAndTheProgramsIcon) {
     ASSERT_EQ(dynamic_cast<ScriptedServices*>(&ui::services()), nullptr);
-    QPixmap icon(32, 32);
-    icon.fill(Qt::magenta);
-    ui::setDefaultIcon(icon);
-    QFont bold = QApplication::font();
-    bold.setBold(true);
-    const QFontMetrics fm(bold);
-    const int bar = fm.height();
-    struct Case {
-        const char* name;
-        QString title;
-        std::function<void()> ask;
-    };
-    const Case cases[] = {
-        {"refusal", ui::defaultTitle(), [] { ui::refuse(QStringLiteral("最少7个字")); }},
-        {"a word", ui::defaultTitle(), [] { ui::services().msgBox(QStringLiteral("OK"), ui::vbOKOnly + ui::vbInformation, QString()); }},
-        {"titled box", QStringLiteral("Flash播放器"),
-         [] { ui::services().msgBox(QStringLiteral("窗口独立运行中，点击被中断"), ui::vbCritical, QStringLiteral("Flash播放器")); }},
-        {"input box", QStringLiteral("修改"), [] { ui::services().inputBox(QStringLiteral("名字"), QStringLiteral("修改"), QString(), 0, 0); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QApplication::setActiveWindow(nullptr);
-        bool seen = false;
-        whenBoxOpens([&](QWidget* box) {
-            seen = true;
-            EXPECT_EQ(box->windowTitle(), c.title);
-            EXPECT_GE(box->width(), fm.horizontalAdvance(c.title) + 4 * bar) << box->width();
-            EXPECT_EQ(box->windowIcon().pixmap(32).toImage(), icon.toImage());
-            if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
-        });
-        c.ask();
-        EXPECT_TRUE(seen);
+    {
+        const TestProgramIcon icon;
+        struct Case {
+            const char* name;
+            QString title;
+            std::function<void()> ask;
+        };
+        const Case cases[] = {
+            {"refusal", ui::defaultTitle(), [] { ui::refuse(QStringLiteral("最少7个字")); }},
+            {"a word", ui::defaultTitle(), [] { ui::services().msgBox(QStringLiteral("OK"), ui::vbOKOnly + ui::vbInformation, QString()); }},
+            {"titled box", QStringLiteral("Flash播放器"),
+             [] { ui::services().msgBox(QStringLiteral("窗口独立运行中，点击被中断"), ui::vbCritical, QStringLiteral("Flash播放器")); }},
+            {"input box", QStringLiteral("修改"), [] { ui::services().inputBox(QStringLiteral("名字"), QStringLiteral("修改"), QString(), 0, 0); }},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            QApplication::setActiveWindow(nullptr);
+            bool seen = false;
+            whenBoxOpens([&](QWidget* box) {
+                seen = true;
+                EXPECT_EQ(box->windowTitle(), c.title);
+                EXPECT_GE(box->width(), wholeTitleWidth(c.title)) << box->width();
+                EXPECT_TRUE(icon.carriedBy(box));
+                if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
+            });
+            c.ask();
+            EXPECT_TRUE(seen);
+        }
     }
-    ui::setDefaultIcon(QPixmap());
     EXPECT_TRUE(QApplication::windowIcon().isNull());
 }
 

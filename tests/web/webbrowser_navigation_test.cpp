@@ -1,5 +1,5 @@
 // What a navigation sends and what it ends in: headers of the program's own navigations, downloads,
-// error pages, Save As, copy, paste, find and page dialogs.
+// error pages, Save As, copy, paste and page dialogs (find: pagefind_test.cpp).
 #include "web_test_util.h"
 
 #include "platform/sys/windows.h"
@@ -240,7 +240,7 @@ TEST_F(WebTest, SaveAsFailureIsReported) {
     EXPECT_TRUE(services.messages()[0].startsWith(QStringLiteral("保存失败")));
 }
 
-TEST_F(WebTest, CopyPasteAndFindGoThroughTheServices) {
+TEST_F(WebTest, CopyAndPasteGoThroughTheServices) {
     WebBrowser* b = makeBrowser();
     ASSERT_TRUE(load(b, server.urlText("/pages/form.html")));
     web::Document doc = b->document();
@@ -255,14 +255,6 @@ TEST_F(WebTest, CopyPasteAndFindGoThroughTheServices) {
     services.setClipboard(QStringLiteral("粘贴的字"));
     b->ExecWB(web::kExecPaste, 0);
     EXPECT_EQ(doc.getElementById("memo").value(), QStringLiteral("粘贴的字"));
-
-    services.queueInput(QStringLiteral("没有这些字"));
-    b->ExecWB(web::kExecFind, 0);
-    ASSERT_EQ(services.boxes(ShownBox::Input).size(), 1u);
-    EXPECT_EQ(services.messages().size(), 1);
-    services.queueInput(QStringLiteral("粘贴"));
-    b->ExecWB(web::kExecFind, 0);
-    EXPECT_EQ(services.messages().size(), 1) << "found: no message";
 }
 
 TEST_F(WebTest, RefreshLoadsThePageAgain) {

@@ -127,8 +127,12 @@ void Form::setBorderStyle(int style) {
 
 QMargins Form::frameMargins() const {
     if (borderless_) return QMargins();
-    if (QWindow* window = widget()->windowHandle()) {
-        const QMargins own = window->frameMargins();
+    return windowFrame(widget());
+}
+
+QMargins windowFrame(const QWidget* window) {
+    if (QWindow* handle = window ? window->windowHandle() : nullptr) {
+        const QMargins own = handle->frameMargins();
         if (!own.isNull()) {
             lastFrame() = own;
             return own;

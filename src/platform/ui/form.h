@@ -30,6 +30,11 @@ enum WindowState : int { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
 // file choosers); a null picture leaves them the window system's. Scaled down as Form::setIcon does.
 void setDefaultIcon(const QPixmap& icon);
 
+// The frame the window system puts around a framed window of the program: the one it put around
+// `window`, or, before it framed that one, the one it put around another window of the program, or an
+// allowance for a title bar and borders.
+QMargins windowFrame(const QWidget* window);
+
 class Form : public Control {
 public:
     // `borderless` gives a window without frame or caption bar.

@@ -38,16 +38,6 @@ namespace {
 
 QString titleOr(const QString& title) { return title.isEmpty() ? defaultTitle() : title; }
 
-// The width a box needs for the window manager to show its whole title: the title in the bold
-// application font title bars commonly use, and the bar's icon and buttons, each about as wide as
-// the bar is high (room for five).
-int titleRoom(const QString& title) {
-    QFont font = QApplication::font();
-    font.setBold(true);
-    const QFontMetrics fm(font);
-    return fm.horizontalAdvance(title) + 5 * (fm.height() + 8);
-}
-
 QRect toTwipsRect(const QRect& r) {
     return QRect(r.x() * kTwipsPerPixel, r.y() * kTwipsPerPixel, r.width() * kTwipsPerPixel,
                  r.height() * kTwipsPerPixel);
@@ -72,15 +62,6 @@ void buildMenu(QMenu* menu, const std::vector<PopupItem>& items, std::map<QActio
         action->setEnabled(item.enabled);
         ids[action] = item.id;
     }
-}
-
-// Whether one of the program's windows that stay on top of the others is on the screen (the pop-out
-// player).
-bool topmostWindowShown() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && !w->isMinimized() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return true;
-    }
-    return false;
 }
 
 // A modal box over the active window, made on the heap: the window owns its children and deletes
@@ -238,6 +219,21 @@ RealServices& realServices() {
 }
 
 }  // namespace
+
+int titleRoom(const QString& title) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics fm(font);
+    return fm.horizontalAdvance(title) + 5 * (fm.height() + 8);
+}
+
+bool topmostWindowShown(const QWidget* except) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == except) continue;
+        if (w->isVisible() && !w->isMinimized() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return true;
+    }
+    return false;
+}
 
 QRectF fitIntoWorkArea(const QRectF& twips, double minWidth, double minHeight) {
     // Values that are no finite number count as 0; the rest is kept within a range where the sums

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+class QWidget;
+
 namespace ui {
 
 // Message box styles and answers, with the numbers the program's code uses.
@@ -85,6 +87,15 @@ public:
 // is moved to lie inside it (its top-left corner inside when it is larger). A rectangle that lies inside
 // a work area and is not below the minimum comes back unchanged.
 QRectF fitIntoWorkArea(const QRectF& twips, double minWidth, double minHeight);
+
+// The width in pixels a box needs for the window system to show its whole title: the title in the
+// bold application font title bars commonly use, and the bar's icon and buttons, each about as wide
+// as the bar is high (room for five).
+int titleRoom(const QString& title);
+
+// Whether one of the program's windows that stay on top of the others (the pop-out player) is on the
+// screen, `except` not counted. A box opened while one is stays on top too, so it never opens under it.
+bool topmostWindowShown(const QWidget* except = nullptr);
 
 // An input box where the program's input boxes stand: its left at 1/2.6 of the screen's width, its top
 // at half the screen's height; "" when cancelled.

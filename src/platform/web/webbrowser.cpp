@@ -8,6 +8,7 @@
 #include "platform/web/browserview.h"
 #include "platform/web/downloadjob.h"
 #include "platform/web/networkmanager.h"
+#include "platform/web/pagefind.h"
 #include "platform/web/switches.h"
 
 #include <QEvent>
@@ -38,6 +39,8 @@ struct WebBrowser::Private {
     BrowserPage* page = nullptr;
     bool dropTarget = true;
     bool standalone = false;
+    // The find box of this browser, made when first opened.
+    std::unique_ptr<PageFind> find;
 };
 
 namespace {
@@ -140,6 +143,8 @@ WebBrowser::WebBrowser(QWidget* parent) : ui::Control(makeHost(parent)), d_(new 
 
 WebBrowser::~WebBrowser() {
     g_standalone.removeOne(this);
+    // The find box goes with its browser (also from inside one of its own handlers).
+    d_->find.reset();
     // The page may be inside one of its own callbacks: it only loses its owner now, so that no event
     // reaches this object any more. The widgets go later, with the control's widget.
     d_->page->detachOwner();
@@ -260,15 +265,10 @@ void WebBrowser::ExecWB(int command, int option) {
     case kExecRefresh:
         Refresh();
         return;
-    case kExecFind: {
-        const QString text = ui::askInInputBox(QStringLiteral("查找内容"), QStringLiteral("查找"), QString());
-        if (text.isEmpty()) return;
-        if (!d_->page->findText(text, QWebPage::FindWrapsAroundDocument)) {
-            ui::services().msgBox(QStringLiteral("找不到“") + text + QStringLiteral("”"), ui::vbInformation,
-                                  QStringLiteral("查找"));
-        }
+    case kExecFind:
+        if (!d_->find) d_->find = std::make_unique<PageFind>(d_->page, d_->view);
+        d_->find->open();
         return;
-    }
     default:
         rt::raise(rt::AutomationError, QStringLiteral("ExecWB %1").arg(command));
     }

@@ -54,7 +54,8 @@ public:
     void GoForward();
     void Refresh();
     void Stop();
-    // Runs one of the commands of ExecCommand; other numbers raise 440.
+    // Runs one of the commands of ExecCommand; other numbers raise 440. Find opens the browser's find
+    // box, or brings it to the front when it is open (pagefind.h); the box goes with the browser.
     void ExecWB(int command, int option = 0);
 
     // The top document (a null handle before the first load finished committing).
