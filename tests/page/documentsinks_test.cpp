@@ -2,6 +2,7 @@
 // F5, the wheel, the search words, clicks and the close after a download.
 #include "sinks_fixture.h"
 
+#include "support/find_box.h"
 #include "support/waits.h"
 #include "app/aboutoverlay.h"
 #include "support/program/jobs_fixture.h"
@@ -319,7 +320,7 @@ TEST_F(PageSinksTest, APageThatStopsEveryEventStillGetsTheProgramsHandling) {
 
 // A selection the page's script makes during or just after the user's click is not the user's: it
 // never becomes the search words. The user's own selecting input does: a double click, a drag with the
-// button held, Shift with a click.
+// button held, Shift with a click, a match the find box selected.
 TEST_F(PageSinksTest, ASelectionAPageMakesOnTheUsersClickIsNotTheUsers) {
     setSetting("禁止选中", "True");
     servePage("/clickselects.html",
@@ -373,6 +374,13 @@ TEST_F(PageSinksTest, ASelectionAPageMakesOnTheUsersClickIsNotTheUsers) {
              QCoreApplication::sendEvent(view(k), &release);
          },
          "可以被选中的文字 selectable word"},
+        {"find (查找)",
+         [&] {
+             chooseFromMainMenu("RCGJ100", 2);
+             ASSERT_TRUE(findbox::findText("words"));
+             ASSERT_TRUE(findbox::press(Qt::Key_Escape));
+         },
+         "words"},
     };
     for (const Selecting& input : inputs) {
         SCOPED_TRACE(input.name);

@@ -17,6 +17,8 @@ class BrowserView : public QWebView {
 public:
     explicit BrowserView(QWidget* parent) : QWebView(parent), input_(this) {}
     BrowserPage* browserPage() const { return static_cast<BrowserPage*>(page()); }
+    // The user's own command changed the page's selection from `before` (UserInput::userSelected).
+    void userSelected(const QString& before) { input_.userSelected(before); }
 
 protected:
     bool event(QEvent* event) override;

@@ -1,6 +1,7 @@
 #include "platform/web/pagefind.h"
 
 #include "platform/ui/services.h"
+#include "platform/web/browserview.h"
 
 #include <QStringList>
 #include <QWebFrame>
@@ -55,8 +56,11 @@ void PageFind::find(const QString& text) {
     if (text.isEmpty() || !page_) return;
     lastText() = text;
     mark(text);
+    const QString before = page_->selectedText();
     if (page_->findText(text, QWebPage::FindWrapsAroundDocument)) {
         keepClearOf(matchOnScreen());
+        // The match is the user's selection, as one made by the mouse or the keys is.
+        if (auto* view = qobject_cast<BrowserView*>(view_.data())) view->userSelected(before);
         return;
     }
     // The message is modal: this object may be gone when it returns, so nothing follows it.

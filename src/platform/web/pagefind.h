@@ -6,7 +6,8 @@
 //    for in the program (selected), or brings the open box to the front.
 //  - Return with a text: the text becomes the last one searched for; every match in the page and its
 //    frames is highlighted, and the next match after the page's selection (the first one without a
-//    selection), wrapping round the document, is selected and scrolled into view; when the box would
+//    selection), wrapping round the document, is selected and scrolled into view (the user's selection:
+//    the document sinks hear its change as they hear a selection by mouse or keys); when the box would
 //    cover it, the box moves to the page view's bottom-right corner (or back to the top). No match: the
 //    message "找不到“<text>”" (information, title "查找"), and the box stays open. Return with the
 //    field empty does nothing. The search is the engine's own, so it finds what the page shows

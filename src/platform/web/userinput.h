@@ -41,6 +41,9 @@ public:
     // Hears `event` of the view, hands it to the engine through `engine` (unless the sinks refused a
     // wheel turn) and returns what the view's event handling returns.
     bool event(QEvent* event, const std::function<bool()>& engine);
+    // The user's own command (the find box) changed the selection from `before`: reported as the
+    // change a selecting input makes is.
+    void userSelected(const QString& before) { afterSelecting(false, before); }
 
 private:
     // Where input lands: the innermost frame, its element and the point in that frame's viewport.
