@@ -67,15 +67,22 @@ TEST_F(HintBarTest, InjectedOnceIntoTheCompletedPage) {
     EXPECT_EQ(bars(k), 11);
 }
 
-// Putting the bar in runs none of the page's code: a getter the page gives every element (read by
-// anything that walks an element's properties) is never called, however large the page.
+// Putting the bar in and writing the links into it run none of the page's code: a getter the page
+// gives every element (read by anything that walks an element's properties) is never called, however
+// large the page, nor the page's own innerText in place of the engine's.
 TEST_F(HintBarTest, PuttingTheBarInRunsNoneOfThePagesCode) {
     const int k = openTab();
     ASSERT_TRUE(load(k, servePage("/getter.html", "<html><body><p>text</p><script>window.reads=0;"
                                                   "Object.defineProperty(HTMLElement.prototype,'probe',"
                                                   "{get:function(){window.reads++;return 1;},enumerable:true});"
+                                                  "Object.defineProperty(HTMLElement.prototype,'innerText',"
+                                                  "{get:function(){window.reads++;return '页面的';},"
+                                                  "set:function(v){window.reads++;},configurable:true});"
                                                   "</script></body></html>")));
     ASSERT_EQ(bars(k), 11);
+    status(k, "http://a.cn/x");
+    ASSERT_TRUE(waitFor([&] { return f1().Label1.caption() == "http://a.cn/x"; }));
+    EXPECT_EQ(labelText(k), "覆盖a.cn/x");
     EXPECT_EQ(doc(k).evaluate("String(window.reads)"), "0");
 }
 

@@ -428,14 +428,16 @@ void Element::setOuterHTML(const QString& html) const {
     d_->e.setOuterXml(html);
 }
 
+// The engine's own innerText, not the property a page's script may have put in its place; no script
+// runs (the hint bar's label takes a new text at every link the pointer passes).
 QString Element::innerText() const {
     check();
-    return runText(d_->e, QStringLiteral("this.innerText"));
+    return d_->e.toPlainText();
 }
 
 void Element::setInnerText(const QString& text) const {
     check();
-    run(d_->e, QStringLiteral("this.innerText=%1").arg(scriptString(text)));
+    d_->e.setPlainText(text);
 }
 
 void Element::insertAdjacentHTML(const QString& where, const QString& html) const {
