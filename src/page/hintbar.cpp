@@ -59,9 +59,16 @@ QString HintBar::labelText(const QString& text, int hintOpenMode) {
 }
 
 void HintBar::WebBrowser1_StatusTextChange(int Index, const QString& Text) {
+    // The bar of the slot's page, looked up once it is found (a statement that finds none is skipped,
+    // and the next one looks again): the status text changes at every link the pointer passes.
+    const forms::HintBars::Bar* found = nullptr;
+    const auto bar = [&]() -> const forms::HintBars::Bar& {
+        if (!found) found = &barOf(Index);
+        return *found;
+    };
     if (rt::instr(Text, QStringLiteral("http"), rt::TextCompare) == 0) {
-        step([&] { barOf(Index).label.setStyleProperty(kVisibility, kHidden); });
-        step([&] { barOf(Index).strip.setStyleProperty(kVisibility, kHidden); });
+        step([&] { bar().label.setStyleProperty(kVisibility, kHidden); });
+        step([&] { bar().strip.setStyleProperty(kVisibility, kHidden); });
         step([&] { f.Label1.setCaption(QStringLiteral(".")); });
         return;
     }
@@ -69,11 +76,11 @@ void HintBar::WebBrowser1_StatusTextChange(int Index, const QString& Text) {
     step([&] { f.Label1.setCaption(Text); });
 
     if (!forms::hintBarOn()) return;
-    step([&] { barOf(Index).label.setInnerText(labelText(Text, f.hintOpenMode)); });
+    step([&] { bar().label.setInnerText(labelText(Text, f.hintOpenMode)); });
     const bool hiding = guard([&] { return rt::toDouble(forms::jobTimer(f, forms::Job::HintHide).tag()) == 1; });
     const QString visibility = hiding && rt::instr(Text, QStringLiteral("..")) > 0 ? kHidden : QString();
-    step([&] { barOf(Index).label.setStyleProperty(kVisibility, visibility); });
-    step([&] { barOf(Index).strip.setStyleProperty(kVisibility, visibility); });
+    step([&] { bar().label.setStyleProperty(kVisibility, visibility); });
+    step([&] { bar().strip.setStyleProperty(kVisibility, visibility); });
 }
 
 void HintBar::WebBrowser1_ContentReplaced(int Index) {

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -137,7 +136,7 @@ private:
         setFixedSize(std::max(sizeHint().width(), titleRoom(windowTitle())), sizeHint().height());
         moveTo(spot, false);
         // Until the window system has framed it, the frame is an estimate: placed again once known.
-        framePending_ = !windowHandle() || windowHandle()->frameMargins().isNull();
+        framePending_ = !frameKnown(this);
     }
 
 public:
@@ -159,9 +158,7 @@ public:
 private:
     // Once the window system has framed the box, it is placed again with the real frame.
     void placeOnceFramed(QEvent::Type type) {
-        if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Paint && type != QEvent::WindowActivate)
-            return;
-        if (!windowHandle() || windowHandle()->frameMargins().isNull()) return;
+        if (!framedBy(this, type)) return;
         framePending_ = false;
         QTimer::singleShot(0, this, [this] {
             if (isVisible()) moveTo(spot_, bottom_);

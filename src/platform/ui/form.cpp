@@ -145,6 +145,16 @@ QMargins windowFrame(const QWidget* window) {
     return QMargins(4, title, 4, 4);
 }
 
+bool frameKnown(const QWidget* window) {
+    const QWindow* handle = window ? window->windowHandle() : nullptr;
+    return handle && !handle->frameMargins().isNull();
+}
+
+bool framedBy(const QWidget* window, QEvent::Type type) {
+    return (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Paint || type == QEvent::WindowActivate) &&
+           frameKnown(window);
+}
+
 QRectF Form::outerRect() const { return grown(QRectF(left(), top(), width(), height()), frameMargins()); }
 
 QRectF Form::onScreen(const QRectF& client) const {
@@ -219,7 +229,7 @@ void Form::setVisible(bool visible) {
     Control::setVisible(visible);
     // Until the window system has framed it, the frame is an estimate: placed again once known.
     if (opening)
-        framePending_ = !borderless_ && (!widget()->windowHandle() || widget()->windowHandle()->frameMargins().isNull());
+        framePending_ = !borderless_ && !frameKnown(widget());
     if (visible && !shownOnce_) {
         shownOnce_ = true;
         runResize();
@@ -247,10 +257,7 @@ bool Form::unload() {
 }
 
 void Form::placeOnceFramed(QEvent::Type type) {
-    // The window system has framed the window by the time it moves, resizes, paints or activates it.
-    if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Paint && type != QEvent::WindowActivate) return;
-    QWindow* window = widget()->windowHandle();
-    if (!window || window->frameMargins().isNull()) return;
+    if (!framedBy(widget(), type)) return;
     framePending_ = false;
     // After the event: a paint is no moment to move the window.
     QTimer::singleShot(0, context(), [this] { keepOnScreen(); });

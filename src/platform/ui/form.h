@@ -34,6 +34,11 @@ void setDefaultIcon(const QPixmap& icon);
 // `window`, or, before it framed that one, the one it put around another window of the program, or an
 // allowance for a title bar and borders.
 QMargins windowFrame(const QWidget* window);
+// Whether the window system has framed `window`: its frame is known, not estimated.
+bool frameKnown(const QWidget* window);
+// Whether an event of a window shows that the window system has framed it (it has by the time it
+// moves, resizes, paints or activates the window).
+bool framedBy(const QWidget* window, QEvent::Type type);
 
 class Form : public Control {
 public:

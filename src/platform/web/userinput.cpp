@@ -55,6 +55,13 @@ bool selectsByKey(const QKeyEvent* e) {
     return e->matches(QKeySequence::SelectAll);
 }
 
+// Where input lands in `frame` when no element of its own is under the pointer or focused.
+QWebElement bodyOrRoot(QWebFrame* frame) {
+    const QWebElement root = frame->documentElement();
+    const QWebElement body = root.findFirst(QStringLiteral("body"));
+    return body.isNull() ? root : body;
+}
+
 }  // namespace
 
 int keyCodeOf(int qtKey, bool keypad) {
@@ -97,9 +104,7 @@ UserInput::Spot UserInput::spotAt(QPoint viewPos) const {
     spot.frame = frame;
     spot.element = hit.element();
     if (spot.element.isNull() || spot.element.webFrame() != frame) {
-        const QWebElement root = frame->documentElement();
-        const QWebElement body = root.findFirst(QStringLiteral("body"));
-        spot.element = body.isNull() ? root : body;
+        spot.element = bodyOrRoot(frame);
     }
     // The point in the frame's own viewport: each frame lies in its parent's content at its geometry.
     QPoint client = viewPos;
@@ -118,9 +123,7 @@ UserInput::Spot UserInput::focusSpot() const {
     spot.frame = frame;
     spot.element = frame->findFirstElement(QStringLiteral(":focus"));
     if (spot.element.isNull()) {
-        const QWebElement root = frame->documentElement();
-        const QWebElement body = root.findFirst(QStringLiteral("body"));
-        spot.element = body.isNull() ? root : body;
+        spot.element = bodyOrRoot(frame);
     }
     return spot;
 }
