@@ -41,10 +41,11 @@ protected:
     // `saved`.
     void download(const QString& path, const QString& fileName = QStringLiteral("file.zip")) {
         server.addDownload(path.section(QLatin1Char('?'), 0, 0), QByteArray("PK data"), fileName);
-        const int before = listLines().size();
+        // The file is there again only when the whole download is done: recorded, asked, written.
+        QFile::remove(saved);
         services.queueSaveFile(saved);
         f1().WebBrowser1(tab).Navigate(server.urlText(path));
-        waitFor([&] { return listLines().size() > before || QFile::exists(saved); });
+        waitFor([&] { return QFile::exists(saved); });
         settle(100);
     }
     bool listShown(Form6& w) {
@@ -323,14 +324,15 @@ TEST_F(DownloadListTest, ClickingARecordDownloadsAgainAndTheListComesBack) {
     ASSERT_TRUE(listShown(w));
     const web::Element link = w.WebBrowser1.document().getElementsByTagName("a").value(0);
     clickRecord(w, link);
-    EXPECT_TRUE(waitFor([&] { return !server.requestsFor("/f/one").isEmpty(); }));
+    EXPECT_TRUE(waitFor([&] { return QFile::exists(home.path() + "/again.bin"); }));
+    EXPECT_EQ(server.requestsFor("/f/one").size(), 1);
     EXPECT_FALSE(w.listMode);
-    // Another download while a record was clicked: the list is shown again, styled and numbered.
+    // Another download after a record was clicked: the list is shown again, styled and numbered.
     download("/f/two");
     EXPECT_TRUE(w.listMode);
     ASSERT_TRUE(listShown(w));
     EXPECT_TRUE(waitFor([&] { return w.WebBrowser1.document().getElementsByTagName("a").value(0).innerText().startsWith("002. "); }));
-    EXPECT_TRUE(services.messages().isEmpty());
+    EXPECT_TRUE(services.messages().isEmpty()) << services.messages().join('|').toStdString();
 }
 
 TEST_F(DownloadListTest, MenuCopiesAndDeletes) {
